@@ -1,0 +1,45 @@
+#include "app/headless_host.hpp"
+
+#include "game/state/save_file.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace ml {
+
+headless_host::headless_host(const game_content& content, std::filesystem::path save_directory)
+    : m_save_directory(save_directory),
+      m_backend(content.assets, std::move(save_directory)),
+      m_kinds(make_kinds(content))
+{
+    m_world = std::make_unique<world>(m_backend.make_services(), m_kinds, make_scenes());
+    m_world->start();
+}
+
+void headless_host::step(const std::vector<input_event>& events)
+{
+    m_backend.frame.clear();
+    m_world->tick(events);
+}
+
+std::vector<sound_state> headless_host::sounds() const
+{
+    std::vector<sound_state> out;
+    for (const auto& p : m_backend.sound.now_playing()) {
+        out.push_back({p.name, p.loop});
+    }
+    return out;
+}
+
+std::optional<std::string> headless_host::save_text() const
+{
+    std::ifstream in(m_save_directory / save_file_name, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace ml

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/script_driver.hpp"
+#include "game/game.hpp"
+#include "platform/headless/headless_backend.hpp"
+
+#include <filesystem>
+#include <memory>
+
+namespace ml {
+
+// The game on the recording back-end, ready for the driver and for tests.
+class headless_host final : public driver_host {
+public:
+    headless_host(const game_content& content, std::filesystem::path save_directory);
+
+    world& game() override { return *m_world; }
+    void step(const std::vector<input_event>& events) override;
+    void queue_answer(std::string answer) override { m_backend.prompt.queue(std::move(answer)); }
+    std::vector<sound_state> sounds() const override;
+    double gain() const override { return m_backend.sound.gain(); }
+    std::vector<std::string> ads_calls() const override { return m_backend.ad.calls; }
+    std::vector<std::string> links_opened() const override { return m_backend.link.opened; }
+    std::vector<std::string> process_requests() const override { return m_backend.proc.requests; }
+    const std::vector<draw_call>& last_frame() const override { return m_backend.frame.calls(); }
+    std::optional<std::string> save_text() const override;
+    bool shot(const std::string&, std::string& error) override
+    {
+        error = "shot needs a window: run the SDL build with --script";
+        return false;
+    }
+
+    headless_backend& backend() { return m_backend; }
+    const std::filesystem::path& save_directory() const { return m_save_directory; }
+
+private:
+    std::filesystem::path m_save_directory;
+    headless_backend m_backend;
+    kind_registry m_kinds;
+    std::unique_ptr<world> m_world;
+};
+
+} // namespace ml

@@ -1,0 +1,75 @@
+#include "app/headless_host.hpp"
+#include "app/options.hpp"
+#include "app/script_driver.hpp"
+#include "game/game.hpp"
+#include "app/sdl_host.hpp"
+
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path program_dir(const char* argv0)
+{
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::absolute(argv0).parent_path() : exe.parent_path();
+}
+
+int check(const ml::options& o, const ml::game_content& content)
+{
+    std::vector<std::string> errors = content.errors;
+    std::size_t scripts = content.chapters.scripts.size();
+    if (!o.check_files.empty()) {
+        // Only these files: the whole game's cross-checks still use the installed set.
+        const auto lib = ml::load_chapter_files(o.check_files, content.assets);
+        errors = lib.errors;
+        scripts = lib.scripts.size();
+    }
+    for (const std::string& e : errors) {
+        std::cerr << e << '\n';
+    }
+    if (!errors.empty()) {
+        std::cerr << errors.size() << (errors.size() == 1 ? " error" : " errors") << '\n';
+        return 1;
+    }
+    std::cout << "ok: " << scripts << " chapter scripts, " << content.assets.sprites().size() << " sprites, "
+              << content.assets.sounds().size() << " sounds, " << content.assets.fonts().size()
+              << " fonts checked\n";
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const ml::options o = ml::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+    if (!o.error.empty()) {
+        std::cerr << "midnight-letters: " << o.error << "\n" << ml::usage_text;
+        return 2;
+    }
+    if (o.help) {
+        std::cout << ml::usage_text;
+        return 0;
+    }
+    const std::filesystem::path assets = o.assets_dir.value_or(program_dir(argv[0]) / "assets");
+    const auto content = ml::game_content::load(assets);
+    if (o.check) {
+        return check(o, *content);
+    }
+    if (!content->errors.empty()) {
+        for (const std::string& e : content->errors) {
+            std::cerr << e << '\n';
+        }
+        std::cerr << "midnight-letters: cannot start: " << content->errors.size()
+                  << " problem(s) with the game's files (see above)\n";
+        return 1;
+    }
+    if (o.headless) {
+        ml::headless_host host(*content, o.data_dir.value_or(std::filesystem::current_path()));
+        ml::run_script(host, std::cin, std::cout);
+        return 0;
+    }
+    return ml::run_sdl_game(o, *content);
+}

@@ -1,0 +1,61 @@
+#include "app/options.hpp"
+
+namespace ml {
+
+const char* const usage_text =
+    "usage: midnight-letters [options]\n"
+    "  (no option)            play in a window\n"
+    "  --fullscreen           start full screen (F11 switches at any time)\n"
+    "  --show-ads             show a stand-in card wherever a full-screen advert would appear\n"
+    "  --script FILE          play FILE's driver commands in the window (shot FILE.png saves the screen)\n"
+    "  --headless             read driver commands from standard input, print JSON lines, no window\n"
+    "  --data-dir DIR         keep savegame.ini in DIR instead of the game's storage folder\n"
+    "  --assets DIR           read the game's assets from DIR instead of the one beside the program\n"
+    "  --check [FILE...]      check the chapter scripts (all of them, or these files) and the assets\n"
+    "  --contact-sheet FILE   draw every sprite and backdrop with its name onto one PNG\n"
+    "  --help                 show this text\n";
+
+options parse_options(const std::vector<std::string>& args)
+{
+    options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::optional<std::filesystem::path>& into) {
+            if (i + 1 >= args.size()) {
+                o.error = a + " needs a value";
+                return;
+            }
+            into = args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--check") {
+            o.check = true;
+            while (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                o.check_files.emplace_back(args[++i]);
+            }
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--show-ads") {
+            o.show_ads = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--data-dir") {
+            value(o.data_dir);
+        } else if (a == "--assets") {
+            value(o.assets_dir);
+        } else if (a == "--script") {
+            value(o.script);
+        } else if (a == "--contact-sheet") {
+            value(o.contact_sheet);
+        } else {
+            o.error = "unknown option " + a;
+        }
+        if (!o.error.empty()) {
+            break;
+        }
+    }
+    return o;
+}
+
+} // namespace ml

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ml {
+
+struct options {
+    bool headless = false;
+    bool check = false;
+    bool help = false;
+    bool show_ads = false;
+    bool fullscreen = false;
+    std::vector<std::filesystem::path> check_files;
+    std::optional<std::filesystem::path> data_dir;
+    std::optional<std::filesystem::path> assets_dir;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> contact_sheet;
+    std::string error;
+};
+
+options parse_options(const std::vector<std::string>& args);
+extern const char* const usage_text;
+
+} // namespace ml

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/runtime/draw_list.hpp"
+#include "game/runtime/world.hpp"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ml {
+
+struct sound_state {
+    std::string name;
+    bool loop = false;
+};
+
+// What the command driver needs from a back-end.
+class driver_host {
+public:
+    virtual ~driver_host() = default;
+    virtual world& game() = 0;
+    // Runs one tick with these events, and presents it where there is a screen.
+    virtual void step(const std::vector<input_event>& events) = 0;
+    virtual void queue_answer(std::string answer) = 0;
+    virtual std::vector<sound_state> sounds() const = 0;
+    virtual double gain() const = 0;
+    virtual std::vector<std::string> ads_calls() const = 0;
+    virtual std::vector<std::string> links_opened() const = 0;
+    virtual std::vector<std::string> process_requests() const = 0;
+    virtual const std::vector<draw_call>& last_frame() const = 0;
+    // The save file's text on storage, if there is one.
+    virtual std::optional<std::string> save_text() const = 0;
+    // Saves what is on screen; false with a reason where there is no screen.
+    virtual bool shot(const std::string& file, std::string& error) = 0;
+};
+
+// Plays commands, one a line, and prints one JSON object a line for each:
+//   tick [N] | tap X Y | tap KIND | key CODE | answer TEXT | state | frame | save | scene NAME | shot FILE.png
+// A line it cannot read prints {"error": "line N: ..."} and the driver goes on.
+// Returns the number of error lines.
+int run_script(driver_host& host, std::istream& in, std::ostream& out);
+
+// One command; returns the JSON line it prints.
+std::string run_command(driver_host& host, const std::string& line, int line_no);
+
+} // namespace ml

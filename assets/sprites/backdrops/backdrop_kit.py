@@ -1,0 +1,318 @@
+"""The backdrops' shared palette, SVG writer and scenery (skies, stars, rain,
+skylines, crowds). Only what the game's SVG loader draws is written: paths and
+basic shapes, fills, strokes, opacity, transforms, and gradients in user space.
+"""
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+W, H = 800, 600
+
+NIGHT0, NIGHT1, NIGHT2, NIGHT3 = '#141a33', '#1f2a4d', '#2e3d6b', '#4a5a8c'
+AMBER, AMBER_LT = '#f2b45a', '#ffd89a'
+CREAM = '#f3e9d2'
+ROSE, TEAL, PLUM, MOSS = '#d9828f', '#4fa3a5', '#6b4a7a', '#7a9a5a'
+INK = '#1a1426'
+
+
+def mix(a, b, t):
+    """Colour t of the way from a to b; shadow and tint tones come from here."""
+    ca = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
+    cb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
+    return '#' + ''.join('%02x' % round(x + (y - x) * t) for x, y in zip(ca, cb))
+
+
+def num(v):
+    s = ('%.1f' % v).rstrip('0').rstrip('.')
+    return '0' if s == '-0' else s
+
+
+def pts(points):
+    return ' '.join(num(x) + ',' + num(y) for x, y in points)
+
+
+def attrs(kw):
+    out = []
+    for k, v in kw.items():
+        if v is None:
+            continue
+        if isinstance(v, float):
+            v = num(v)
+        out.append('%s="%s"' % (k.rstrip('_').replace('_', '-'), v))
+    return (' ' + ' '.join(out)) if out else ''
+
+
+class Canvas:
+    def __init__(self, name):
+        self.name = name
+        self.defs = []
+        self.body = []
+        self.keys = {}
+
+    # gradients -----------------------------------------------------------
+    def _grad(self, key, text):
+        if key not in self.keys:
+            gid = 'g%d' % len(self.keys)
+            self.keys[key] = gid
+            self.defs.append(text.replace('@ID', gid))
+        return 'url(#%s)' % self.keys[key]
+
+    @staticmethod
+    def _stops(stops):
+        out = []
+        for s in stops:
+            off, col = s[0], s[1]
+            op = s[2] if len(s) > 2 else 1
+            extra = '' if op == 1 else ' stop-opacity="%s"' % num(op) if op >= 0.05 or op == 0 else ' stop-opacity="%.3f"' % op
+            out.append('<stop offset="%s" stop-color="%s"%s/>' % (num(off), col, extra))
+        return ''.join(out)
+
+    def linear(self, x1, y1, x2, y2, stops):
+        key = ('l', x1, y1, x2, y2, tuple(map(tuple, stops)))
+        return self._grad(key, '<linearGradient id="@ID" gradientUnits="userSpaceOnUse" '
+                          'x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
+                          % (num(x1), num(y1), num(x2), num(y2), self._stops(stops)))
+
+    def vgrad(self, y1, y2, stops):
+        return self.linear(0, y1, 0, y2, stops)
+
+    def radial(self, cx, cy, r, stops):
+        key = ('r', cx, cy, r, tuple(map(tuple, stops)))
+        return self._grad(key, '<radialGradient id="@ID" gradientUnits="userSpaceOnUse" '
+                          'cx="%s" cy="%s" r="%s">%s</radialGradient>'
+                          % (num(cx), num(cy), num(r), self._stops(stops)))
+
+    def glow(self, x, y, rx, ry=None, color=AMBER_LT, op=0.6, soft=True):
+        """A pool of light: one shared unit gradient, placed and stretched."""
+        ry = rx if ry is None else ry
+        if soft:
+            stops = [(0, color, op), (0.35, color, op * 0.55), (0.7, color, op * 0.18), (1, color, 0)]
+        else:
+            stops = [(0, color, op), (0.6, color, op * 0.7), (1, color, 0)]
+        fill = self.radial(0, 0, 1, stops)
+        self.body.append('<circle cx="0" cy="0" r="1" fill="%s" transform="translate(%s %s) scale(%s %s)"/>'
+                         % (fill, num(x), num(y), num(rx), num(ry)))
+
+    # shapes --------------------------------------------------------------
+    def add(self, text):
+        self.body.append(text)
+
+    def rect(self, x, y, w, h, fill, **kw):
+        self.body.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"%s/>'
+                         % (num(x), num(y), num(w), num(h), fill, attrs(kw)))
+
+    def poly(self, points, fill, **kw):
+        self.body.append('<polygon points="%s" fill="%s"%s/>' % (pts(points), fill, attrs(kw)))
+
+    def path(self, d, fill, **kw):
+        if not d:
+            return
+        self.body.append('<path d="%s" fill="%s"%s/>' % (d, fill, attrs(kw)))
+
+    def line(self, d, color, width, **kw):
+        if not d:
+            return
+        kw.setdefault('stroke_linecap', 'round')
+        self.body.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s"%s/>'
+                         % (d, color, num(width), attrs(kw)))
+
+    def circle(self, x, y, r, fill, **kw):
+        self.body.append('<circle cx="%s" cy="%s" r="%s" fill="%s"%s/>' % (num(x), num(y), num(r), fill, attrs(kw)))
+
+    def ellipse(self, x, y, rx, ry, fill, **kw):
+        self.body.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s/>'
+                         % (num(x), num(y), num(rx), num(ry), fill, attrs(kw)))
+
+    def open(self, **kw):
+        self.body.append('<g%s>' % attrs(kw))
+
+    def close(self):
+        self.body.append('</g>')
+
+    def save(self):
+        text = ('<svg xmlns="http://www.w3.org/2000/svg" width="800" height="600" viewBox="0 0 800 600">\n'
+                + ('<defs>\n' + '\n'.join(self.defs) + '\n</defs>\n' if self.defs else '')
+                + '\n'.join(self.body) + '\n</svg>\n')
+        path = os.path.join(HERE, self.name + '.svg')
+        with open(path, 'w', encoding='utf-8') as out:
+            out.write(text)
+        return path, len(text.encode('utf-8'))
+
+
+# path builders -------------------------------------------------------------
+
+def d_poly(points):
+    return 'M' + ' L'.join(num(x) + ' ' + num(y) for x, y in points) + 'Z'
+
+
+def d_rect(x, y, w, h):
+    return 'M%s %sh%sv%sh%sZ' % (num(x), num(y), num(w), num(h), num(-w))
+
+
+def d_circle(x, y, r):
+    return 'M%s %sa%s %s 0 1 0 %s 0a%s %s 0 1 0 %s 0Z' % (
+        num(x - r), num(y), num(r), num(r), num(2 * r), num(r), num(r), num(-2 * r))
+
+
+def d_ellipse(x, y, rx, ry):
+    return 'M%s %sa%s %s 0 1 0 %s 0a%s %s 0 1 0 %s 0Z' % (
+        num(x - rx), num(y), num(rx), num(ry), num(2 * rx), num(rx), num(ry), num(-2 * rx))
+
+
+def d_rrect(x, y, w, h, r):
+    return ('M%s %sh%sa%s %s 0 0 1 %s %sv%sa%s %s 0 0 1 %s %sh%sa%s %s 0 0 1 %s %sv%sa%s %s 0 0 1 %s %sZ'
+            % (num(x + r), num(y), num(w - 2 * r), num(r), num(r), num(r), num(r), num(h - 2 * r),
+               num(r), num(r), num(-r), num(r), num(-(w - 2 * r)), num(r), num(r), num(-r), num(-r),
+               num(-(h - 2 * r)), num(r), num(r), num(r), num(-r)))
+
+
+def lerp(a, b, t):
+    return a + (b - a) * t
+
+
+def quad_point(q, u, v):
+    """Point (u, v) in 0..1 of a quadrilateral tl, tr, br, bl (for perspective-ish surfaces)."""
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = q
+    tx, ty = lerp(x0, x1, u), lerp(y0, y1, u)
+    bx, by = lerp(x3, x2, u), lerp(y3, y2, u)
+    return lerp(tx, bx, v), lerp(ty, by, v)
+
+
+# shared scenery -------------------------------------------------------------
+
+def stars(c, rng, n, box, color=CREAM, op=0.8, big=0.08, avoid=None):
+    """Tiny diamonds in one path, a few larger four-point sparkles."""
+    x0, y0, x1, y1 = box
+    small, large = [], []
+    for _ in range(n):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        if avoid and avoid(x, y):
+            continue
+        if rng.random() < big:
+            r = rng.uniform(3, 5)
+            q = r * 0.22
+            large.append('M%s %sL%s %sL%s %sL%s %sL%s %sL%s %sL%s %sL%s %sZ' % (
+                num(x), num(y - r), num(x + q), num(y - q), num(x + r), num(y), num(x + q), num(y + q),
+                num(x), num(y + r), num(x - q), num(y + q), num(x - r), num(y), num(x - q), num(y - q)))
+            c.glow(x, y, r * 2.2, color=color, op=0.25)
+        else:
+            r = rng.uniform(0.8, 1.7)
+            small.append('M%s %sl%s %sl%s %sl%s %sZ' % (num(x), num(y - r), num(r), num(r), num(-r), num(r),
+                                                        num(-r), num(-r)))
+    c.path(''.join(small), color, opacity=op * 0.8)
+    c.path(''.join(large), color, opacity=op)
+
+
+def moon(c, x, y, r, lit=CREAM, glow_op=0.35):
+    c.glow(x, y, r * 4.5, color=mix(NIGHT3, CREAM, 0.4), op=glow_op)
+    c.glow(x, y, r * 1.8, color=CREAM, op=glow_op * 0.8)
+    c.circle(x, y, r, mix(lit, AMBER_LT, 0.25))
+    shade = mix(mix(lit, AMBER_LT, 0.25), NIGHT3, 0.12)
+    # maria as one shadow tone
+    c.path(d_ellipse(x - r * 0.3, y - r * 0.15, r * 0.3, r * 0.22) + d_circle(x + r * 0.28, y + r * 0.32, r * 0.17)
+           + d_circle(x + r * 0.3, y - r * 0.4, r * 0.1), shade)
+
+
+def d_crescent(x, y, r, dx, dy, r2, steps=40):
+    """The part of the disc (x, y, r) outside the disc (x + dx, y + dy, r2), as a polygon."""
+    out = []
+    for i in range(steps * 2):
+        a = math.pi * 2 * i / (steps * 2)
+        px, py = x + r * math.cos(a), y + r * math.sin(a)
+        if math.hypot(px - x - dx, py - y - dy) >= r2:
+            out.append((a, px, py))
+    # walk the lit rim in order, starting just after the gap
+    gap = max(range(len(out)), key=lambda k: (out[k][0] - out[k - 1][0]) % (math.pi * 2))
+    rim = [(p[1], p[2]) for p in out[gap:] + out[:gap]]
+    a0 = math.atan2(rim[-1][1] - y - dy, rim[-1][0] - x - dx)
+    a1 = math.atan2(rim[0][1] - y - dy, rim[0][0] - x - dx)
+    span = (a1 - a0) % (math.pi * 2)
+    if span > math.pi:
+        span -= math.pi * 2
+    inner = [(x + dx + r2 * math.cos(a0 + span * k / steps), y + dy + r2 * math.sin(a0 + span * k / steps))
+             for k in range(1, steps)]
+    return d_poly(rim + inner)
+
+
+def crescent(c, x, y, r, lit=CREAM, sky=None):
+    c.glow(x, y, r * 4, color=mix(NIGHT3, CREAM, 0.4), op=0.3)
+    c.path(d_crescent(x, y, r, r * 0.45, -r * 0.25, r * 0.88), mix(lit, AMBER_LT, 0.25))
+
+
+def rain(c, rng, n, box, length=18, slant=-4, color=NIGHT3, op=0.5, width=1.2):
+    x0, y0, x1, y1 = box
+    d = []
+    for _ in range(n):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1 - length)
+        l = length * rng.uniform(0.6, 1.2)
+        d.append('M%s %sl%s %s' % (num(x), num(y), num(slant * l / length), num(l)))
+    c.line(''.join(d), color, width, opacity=op)
+
+
+def skyline(c, rng, x0, x1, base, hmin, hmax, color, lit=None, lit_p=0.25, wmin=30, wmax=70,
+            gables=0.4, chimneys=0.5, win=(5, 7), lit_op=0.85):
+    """A row of buildings as one silhouette; lit windows gathered in one path."""
+    outline = [(x0, base)]
+    windows = []
+    x = x0
+    while x < x1:
+        w = rng.uniform(wmin, wmax)
+        h = rng.uniform(hmin, hmax)
+        top = base - h
+        kind = rng.random()
+        if kind < gables:
+            outline += [(x, top), (x + w / 2, top - w * 0.35), (x + w, top)]
+        else:
+            outline += [(x, top)]
+            if rng.random() < chimneys:
+                cx = x + rng.uniform(0.15, 0.7) * w
+                cw = rng.uniform(6, 10)
+                ch = rng.uniform(8, 16)
+                outline += [(cx, top), (cx, top - ch), (cx + cw, top - ch), (cx + cw, top)]
+            outline += [(x + w, top)]
+        if lit:
+            ww, wh = win
+            gx = ww * 2.6
+            gy = wh * 2.4
+            rows = int((h - 12) // gy)
+            cols = int((w - 8) // gx)
+            for row in range(rows):
+                for col in range(cols):
+                    if rng.random() < lit_p:
+                        wx = x + 6 + col * gx
+                        wy = top + 8 + row * gy
+                        if wy + wh < base - 4:
+                            windows.append(d_rect(wx, wy, ww, wh))
+        x += w
+    outline += [(x, base)]
+    c.poly(outline, color)
+    if lit and windows:
+        c.path(''.join(windows), lit, opacity=lit_op)
+    return windows
+
+
+def person(x, base, h, rng, arms=False):
+    """Silhouette path of a standing figure, head to waist, for crowds."""
+    hr = h * 0.13
+    sw = h * 0.26
+    neck = base - h + hr * 2.1
+    d = d_circle(x, base - h + hr, hr)
+    d += d_poly([(x - sw * 0.35, neck), (x + sw * 0.35, neck), (x + sw, neck + h * 0.12),
+                 (x + sw * 1.05, base), (x - sw * 1.05, base), (x - sw, neck + h * 0.12)])
+    if arms:
+        side = rng.choice([-1, 1])
+        ax = x + side * sw * 0.8
+        d += d_poly([(ax - 5, neck + h * 0.14), (ax + 5, neck + h * 0.14),
+                     (ax + side * h * 0.2 + 4, neck - h * 0.45), (ax + side * h * 0.2 - 4, neck - h * 0.47)])
+        d += d_circle(ax + side * h * 0.2, neck - h * 0.48, 5)
+    return d
+
+
+def floorboards(c, y0, y1, vx, vy, color, op=0.35, n=14, width=1.5, spread=(-400, 1200)):
+    """Board seams from y0 down to y1, converging on the point (vx, vy)."""
+    d = []
+    for i in range(n + 1):
+        bx = spread[0] + i * (spread[1] - spread[0]) / n
+        tx = vx + (bx - vx) * (y0 - vy) / (y1 - vy)
+        d.append('M%s %sL%s %s' % (num(tx), num(y0), num(bx), num(y1)))
+    c.line(''.join(d), color, width, opacity=op)

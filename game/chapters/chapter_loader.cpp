@@ -1,0 +1,534 @@
+#include "game/chapters/chapter_loader.hpp"
+
+#include "game/runtime/asset_catalog.hpp"
+#include "game/runtime/text_scan.hpp"
+#include "game/state/store.hpp"
+#include "game/story/cast.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace ml {
+
+story_text parse_story_text(std::string_view text)
+{
+    story_text out;
+    constexpr std::string_view marker = "{name}";
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = text.find(marker, start);
+        const std::string_view fixed = text.substr(start, at == std::string_view::npos ? std::string_view::npos
+                                                                                      : at - start);
+        if (!fixed.empty()) {
+            out.pieces.push_back({std::string(fixed), false});
+        }
+        if (at == std::string_view::npos) {
+            break;
+        }
+        out.pieces.push_back({{}, true});
+        start = at + marker.size();
+    }
+    return out;
+}
+
+namespace {
+
+class parser {
+public:
+    parser(std::string_view file, const asset_catalog& assets) : m_file(file), m_assets(assets) {}
+
+    chapter_load run(std::string_view text);
+
+private:
+    using words = std::vector<scanned_word>;
+
+    void error(int line, const std::string& message)
+    {
+        m_errors.push_back(m_file + ":" + std::to_string(line) + ": " + message);
+    }
+    void header(int line, const words& w);
+    void frame(int line, const words& w);
+    void sub_line(int line, const words& w);
+    bool speaker_ok(int line, const std::string& key);
+    // Reads "[bg N] [music NAME loop|once] "text"" from w[i]; false after reporting an error.
+    bool line_body(int line, const words& w, std::size_t i, story_line& out);
+    void finish_frame();
+    void finish(int last_line);
+    int option_index(int line, const std::string& letter, std::size_t expected);
+
+    std::string m_file;
+    const asset_catalog& m_assets;
+    std::vector<std::string> m_errors;
+    chapter_script m_script;
+    std::set<std::string> m_uncast;
+    std::set<std::string> m_seen_header;
+    bool m_in_frames = false;
+    int m_next_frame = 0;
+    int m_end_line = 0;
+    int m_exit_line = 0;
+    std::optional<int> m_end;
+    std::optional<int> m_exit;
+    // The frame being read, while it may take sub-lines.
+    enum class open_kind { none, choice, reply, variant };
+    open_kind m_open = open_kind::none;
+    int m_open_frame = 0;
+    int m_open_line = 0;
+    int m_last_choice = -1;
+    int m_last_choice_line = 0;
+};
+
+bool parser::speaker_ok(int line, const std::string& key)
+{
+    if (key == "story" || find_cast(key) != nullptr || m_uncast.count(key) != 0) {
+        return true;
+    }
+    error(line, "unknown speaker '" + key + "' (story, player, a cast name, or one declared with uncast)");
+    return false;
+}
+
+void parser::header(int line, const words& w)
+{
+    const std::string& key = w[0].text;
+    static const std::set<std::string> keys{"chapter", "scene", "number", "next", "label", "title", "music", "uncast"};
+    if (keys.count(key) == 0) {
+        error(line, "unknown line '" + key + "' before the first frame");
+        return;
+    }
+    if (w.size() != 2) {
+        error(line, key + " takes one value");
+        return;
+    }
+    if (key != "uncast" && !m_seen_header.insert(key).second) {
+        error(line, key + " given twice");
+        return;
+    }
+    const std::string& v = w[1].text;
+    const bool quoted_key = key == "label" || key == "title";
+    if (quoted_key != w[1].quoted) {
+        error(line, quoted_key ? key + " takes a quoted text" : key + " takes a bare word");
+        return;
+    }
+    if (key == "chapter") {
+        m_script.object_name = v;
+    } else if (key == "scene") {
+        m_script.scene = v;
+    } else if (key == "next") {
+        m_script.next_scene = v;
+    } else if (key == "label") {
+        m_script.chapter_number = v;
+    } else if (key == "title") {
+        m_script.chapter_title = v;
+    } else if (key == "music") {
+        if (m_assets.sound(v) == nullptr) {
+            error(line, "unknown sound '" + v + "'");
+        }
+        m_script.opening_music = v;
+    } else if (key == "number") {
+        if (v != "none") {
+            const auto n = parse_number(v);
+            if (!n || *n != static_cast<int>(*n)) {
+                error(line, "number takes a whole number or none");
+            } else {
+                m_script.number = static_cast<int>(*n);
+            }
+        }
+    } else if (key == "uncast") {
+        if (find_cast(v) != nullptr || v == "story") {
+            error(line, "'" + v + "' is already a speaker");
+        }
+        m_uncast.insert(v);
+    }
+}
+
+bool parser::line_body(int line, const words& w, std::size_t i, story_line& out)
+{
+    while (i < w.size() && !w[i].quoted) {
+        const std::string& word = w[i].text;
+        if (word == "bg" && i + 1 < w.size()) {
+            const auto n = parse_number(w[i + 1].text);
+            if (!n || *n != static_cast<int>(*n)) {
+                error(line, "bg takes a whole number");
+                return false;
+            }
+            const int index = static_cast<int>(*n);
+            if (m_assets.sprite("bg_" + std::to_string(index)) == nullptr) {
+                error(line, "unknown backdrop " + std::to_string(index));
+                return false;
+            }
+            out.backdrop = index;
+            i += 2;
+        } else if (word == "music" && i + 2 < w.size()) {
+            const std::string& mode = w[i + 2].text;
+            if (mode != "loop" && mode != "once") {
+                error(line, "music takes a sound and loop or once");
+                return false;
+            }
+            if (m_assets.sound(w[i + 1].text) == nullptr) {
+                error(line, "unknown sound '" + w[i + 1].text + "'");
+                return false;
+            }
+            out.music = music_change{w[i + 1].text, mode == "loop"};
+            i += 3;
+        } else {
+            error(line, "unexpected '" + word + "' (bg N, music NAME loop|once, then the text in quotes)");
+            return false;
+        }
+    }
+    if (i + 1 != w.size()) {
+        error(line, i == w.size() ? "missing text in quotes" : "nothing may follow the text");
+        return false;
+    }
+    out.text = parse_story_text(w[i].text);
+    return true;
+}
+
+int parser::option_index(int line, const std::string& letter, std::size_t expected)
+{
+    const std::size_t k = letter.size() == 1 ? static_cast<std::size_t>(letter[0] - 'a') : 99;
+    if (k > 2) {
+        error(line, "expected an option letter a, b or c");
+        return -1;
+    }
+    if (k != expected) {
+        error(line, "option " + letter + " out of order (expected " + std::string(1, static_cast<char>('a' + expected)) + ")");
+        return -1;
+    }
+    return static_cast<int>(k);
+}
+
+void parser::finish_frame()
+{
+    if (m_open == open_kind::choice) {
+        const choice_point& cp = m_script.choices[m_open_frame];
+        if (cp.options.size() < 2) {
+            error(m_open_line, "a choice needs two or three options");
+        }
+    } else if (m_open == open_kind::reply) {
+        const reply_frame& r = m_script.replies[m_open_frame];
+        const auto it = m_script.choices.find(m_open_frame - 1);
+        if (it != m_script.choices.end() && r.texts.size() != it->second.options.size()) {
+            error(m_open_line, "the reply has " + std::to_string(r.texts.size()) + " texts for " +
+                                   std::to_string(it->second.options.size()) + " options");
+        }
+    } else if (m_open == open_kind::variant) {
+        const frame_entry& e = m_script.taps[m_open_frame];
+        const auto it = m_script.choices.find(m_last_choice);
+        if (it != m_script.choices.end() && e.variants.size() != it->second.options.size()) {
+            error(m_open_line, "the variant has " + std::to_string(e.variants.size()) + " lines for " +
+                                   std::to_string(it->second.options.size()) + " options of the choice at frame " +
+                                   std::to_string(m_last_choice));
+        }
+    }
+    m_open = open_kind::none;
+}
+
+void parser::frame(int line, const words& w)
+{
+    finish_frame();
+    const auto n = parse_number(w[0].text);
+    if (!n || *n != static_cast<int>(*n) || *n < 0) {
+        error(line, "a frame starts with its number");
+        return;
+    }
+    const int f = static_cast<int>(*n);
+    if (f != m_next_frame) {
+        error(line, f < m_next_frame ? "frame " + std::to_string(f) + " repeated or out of order"
+                                     : "frame " + std::to_string(m_next_frame) + " missing");
+    }
+    m_next_frame = std::max(m_next_frame, f + 1);
+    if (m_exit) {
+        error(line, "frame after the exit frame");
+    }
+    if (m_script.choices.count(f - 1) != 0 && (w.size() < 2 || w[1].text != "reply")) {
+        error(line, "the frame after a choice must be its reply");
+    }
+    if (w.size() < 2) {
+        error(line, "missing entry kind");
+        return;
+    }
+    const std::string& kind = w[1].text;
+    frame_entry e;
+    e.frame = f;
+    e.source_line = line;
+    if (kind == "line" || kind == "looks" || kind == "name") {
+        e.type = kind == "line" ? frame_entry::kind::line
+                                : (kind == "looks" ? frame_entry::kind::look_chooser : frame_entry::kind::name_prompt);
+        if (w.size() < 4) {
+            error(line, kind + " takes a speaker and a text");
+            return;
+        }
+        e.line.speaker = w[2].text;
+        speaker_ok(line, e.line.speaker);
+        if (!line_body(line, w, 3, e.line)) {
+            return;
+        }
+        if (e.type != frame_entry::kind::line && (e.line.backdrop || e.line.music)) {
+            error(line, kind + " takes no backdrop or music");
+        }
+        m_script.taps[f] = std::move(e);
+    } else if (kind == "choice") {
+        if (w.size() != 4 || !w[3].quoted) {
+            error(line, "choice takes a speaker and the question in quotes");
+            return;
+        }
+        choice_point cp;
+        cp.frame = f;
+        cp.speaker = w[2].text;
+        speaker_ok(line, cp.speaker);
+        cp.question = parse_story_text(w[3].text);
+        e.type = frame_entry::kind::choice;
+        e.line.speaker = cp.speaker;
+        m_script.taps[f] = std::move(e);
+        m_script.choices[f] = std::move(cp);
+        m_open = open_kind::choice;
+        m_last_choice = f;
+        m_last_choice_line = line;
+    } else if (kind == "reply") {
+        if (w.size() != 3) {
+            error(line, "reply takes one speaker, then a text per option on the lines below");
+            return;
+        }
+        if (m_script.choices.count(f - 1) == 0) {
+            error(line, "a reply must come right after its choice");
+        }
+        reply_frame r;
+        r.frame = f;
+        r.speaker = w[2].text;
+        speaker_ok(line, r.speaker);
+        m_script.replies[f] = std::move(r);
+        m_open = open_kind::reply;
+    } else if (kind == "variant") {
+        if (w.size() != 2) {
+            error(line, "variant takes its lines, one per option, on the lines below");
+            return;
+        }
+        if (m_last_choice < 0) {
+            error(line, "a variant needs a choice before it");
+        }
+        e.type = frame_entry::kind::variant;
+        m_script.taps[f] = std::move(e);
+        m_open = open_kind::variant;
+    } else if (kind == "end" || kind == "exit") {
+        if (w.size() != 2) {
+            error(line, kind + " takes nothing more");
+        }
+        e.type = kind == "end" ? frame_entry::kind::end : frame_entry::kind::exit;
+        e.line.speaker = "story";
+        if (kind == "end") {
+            if (m_end) {
+                error(line, "a second end frame");
+            }
+            m_end = f;
+            m_end_line = line;
+        } else {
+            m_exit = f;
+            m_exit_line = line;
+        }
+        m_script.taps[f] = std::move(e);
+    } else {
+        error(line, "unknown entry kind '" + kind + "' (line, choice, reply, variant, looks, name, end, exit)");
+        return;
+    }
+    m_open_frame = f;
+    m_open_line = line;
+}
+
+void parser::sub_line(int line, const words& w)
+{
+    switch (m_open) {
+    case open_kind::none: error(line, "an option line belongs under a choice, reply or variant frame"); return;
+    case open_kind::choice: {
+        choice_point& cp = m_script.choices[m_open_frame];
+        const int k = option_index(line, w[0].text, cp.options.size());
+        if (k < 0) {
+            return;
+        }
+        if (w.size() < 2 || !w[1].quoted) {
+            error(line, "an option takes its label in quotes");
+            return;
+        }
+        choice_option o;
+        o.button = std::string("button_choice_") + static_cast<char>('a' + k);
+        o.label = w[1].text;
+        o.temp_choice = k;
+        for (std::size_t i = 2; i < w.size();) {
+            if (w[i].text == "note" && !w[i].quoted) {
+                if (i + 1 >= w.size() || !w[i + 1].quoted) {
+                    error(line, "note takes a text in quotes");
+                    return;
+                }
+                o.notification = w[i + 1].text;
+                i += 2;
+                continue;
+            }
+            if (i + 1 >= w.size()) {
+                error(line, "an effect is a field and a signed amount, like chris_love +1");
+                return;
+            }
+            const store_field* f = find_store_field(w[i].text);
+            if (f == nullptr || !std::holds_alternative<double store::*>(f->member)) {
+                error(line, "unknown number field '" + w[i].text + "'");
+                return;
+            }
+            const std::string& amount = w[i + 1].text;
+            const auto a = parse_number(amount);
+            if (!a || amount.empty() || (amount[0] != '+' && amount[0] != '-')) {
+                error(line, "the amount of " + w[i].text + " must be signed, like +1 or -1");
+                return;
+            }
+            o.effects.push_back({w[i].text, *a});
+            i += 2;
+        }
+        cp.options.push_back(std::move(o));
+        return;
+    }
+    case open_kind::reply: {
+        reply_frame& r = m_script.replies[m_open_frame];
+        if (option_index(line, w[0].text, r.texts.size()) < 0) {
+            return;
+        }
+        if (w.size() != 2 || !w[1].quoted) {
+            error(line, "a reply option takes one text in quotes");
+            return;
+        }
+        r.texts.push_back(parse_story_text(w[1].text));
+        return;
+    }
+    case open_kind::variant: {
+        frame_entry& e = m_script.taps[m_open_frame];
+        if (option_index(line, w[0].text, e.variants.size()) < 0) {
+            return;
+        }
+        if (w.size() < 3) {
+            error(line, "a variant takes a speaker and a text");
+            return;
+        }
+        story_line l;
+        l.speaker = w[1].text;
+        speaker_ok(line, l.speaker);
+        if (line_body(line, w, 2, l)) {
+            e.variants.push_back(std::move(l));
+        }
+        return;
+    }
+    }
+}
+
+void parser::finish(int last_line)
+{
+    finish_frame();
+    for (const char* key : {"chapter", "scene", "number", "next", "label", "title", "music"}) {
+        if (m_seen_header.count(key) == 0) {
+            error(1, std::string("missing header line '") + key + "'");
+        }
+    }
+    if (!m_end) {
+        error(last_line, "no end frame");
+    }
+    if (!m_exit) {
+        error(last_line, "no exit frame");
+    } else if (m_end && *m_end + 1 != *m_exit) {
+        error(m_exit_line, "the exit frame must come right after the end frame");
+    }
+    if (m_script.choices.count(m_next_frame - 1) != 0) {
+        error(m_last_choice_line, "a choice needs its reply on the next frame");
+    }
+    m_script.end_frame = m_end.value_or(0);
+    m_script.exit_frame = m_exit.value_or(0);
+}
+
+chapter_load parser::run(std::string_view text)
+{
+    m_script.file = m_file;
+    int line_no = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t eol = text.find('\n', pos);
+        if (eol == std::string_view::npos) {
+            eol = text.size();
+        }
+        const std::string_view line = text.substr(pos, eol - pos);
+        pos = eol + 1;
+        ++line_no;
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos || line[first] == '#') {
+            continue;
+        }
+        scanned_line scanned = scan_words(line);
+        if (scanned.error) {
+            error(line_no, *scanned.error);
+            continue;
+        }
+        // A trailing comment after the words.
+        auto& w = scanned.words;
+        const auto comment = std::find_if(w.begin(), w.end(),
+                                          [](const scanned_word& x) { return !x.quoted && x.text.starts_with("#"); });
+        w.erase(comment, w.end());
+        if (w.empty()) {
+            continue;
+        }
+        const char c = w[0].text[0];
+        if (!w[0].quoted && c >= '0' && c <= '9') {
+            m_in_frames = true;
+            frame(line_no, w);
+        } else if (m_in_frames) {
+            sub_line(line_no, w);
+        } else {
+            header(line_no, w);
+        }
+    }
+    finish(line_no);
+    chapter_load out;
+    out.errors = std::move(m_errors);
+    if (out.errors.empty()) {
+        out.script = std::move(m_script);
+    }
+    return out;
+}
+
+} // namespace
+
+chapter_load parse_chapter(std::string_view text, std::string_view file_name, const asset_catalog& assets)
+{
+    return parser(file_name, assets).run(text);
+}
+
+chapter_library load_chapter_files(const std::vector<std::filesystem::path>& files, const asset_catalog& assets)
+{
+    chapter_library lib;
+    for (const auto& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            lib.errors.push_back(file.string() + ": cannot read the chapter script");
+            continue;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        chapter_load r = parse_chapter(text.str(), file.string(), assets);
+        lib.errors.insert(lib.errors.end(), r.errors.begin(), r.errors.end());
+        if (r.script) {
+            lib.scripts.push_back(std::move(*r.script));
+        }
+    }
+    return lib;
+}
+
+chapter_library load_chapters(const std::filesystem::path& folder, const asset_catalog& assets)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".txt") {
+            files.push_back(entry.path());
+        }
+    }
+    if (ec) {
+        return {{}, {folder.string() + ": cannot read the chapter folder"}};
+    }
+    std::sort(files.begin(), files.end());
+    return load_chapter_files(files, assets);
+}
+
+} // namespace ml

@@ -1,0 +1,75 @@
+#include "game/frontend/frontend_kinds.hpp"
+
+#include "game/frontend/main_menu.hpp"
+#include "game/frontend/side_screens.hpp"
+#include "game/frontend/splash.hpp"
+#include "game/runtime/kind_registry.hpp"
+#include "game/state/settings.hpp"
+
+namespace ml {
+
+namespace {
+
+void still(kind_registry& k, const std::string& name, double speed = 0)
+{
+    k.add(name, "", [name, speed] { return std::make_unique<still_image>("spr_" + name, speed); });
+}
+
+void link(kind_registry& k, const std::string& name, const std::string& sprite_name, const std::string& address,
+          bool sound)
+{
+    k.add(name, "", [=] { return std::make_unique<link_button>(sprite_name, address, sound); });
+}
+
+} // namespace
+
+void add_frontend_kinds(kind_registry& k, const settings& config)
+{
+    k.add<splash>("splash");
+    k.add("vantor_blocks_left", "", [] { return std::make_unique<vantor_block>(0); });
+    k.add("vantor_blocks_right", "", [] { return std::make_unique<vantor_block>(180); });
+    still(k, "vantor_logo", 0.2);
+    still(k, "splash_loading");
+    k.add<title>("title");
+
+    k.add<menu_title>("menu_title");
+    k.add<button_newgame>("button_newgame");
+    k.add<button_continue>("button_continue");
+    k.add<button_quit>("button_quit");
+    k.add<button_credits>("button_credits");
+    k.add<button_extras>("button_extras");
+    k.add<button_sound>("button_sound");
+    k.add<easteregg_orbisk>("easteregg_orbisk");
+
+    k.add<button_back>("button_back");
+    k.add<menu_title_credits>("menu_title_credits");
+    still(k, "menu_title_extras");
+    still(k, "menu_title_deluxe");
+    link(k, "button_credits_twitter", "spr_button_credits_twitter", config.link("credits_twitter"), false);
+    link(k, "button_credits_facebook", "spr_button_credits_facebook", config.link("credits_facebook"), false);
+    link(k, "button_deluxe", "spr_button_deluxe", config.link("deluxe"), false);
+    for (int i = 1; i <= 8; ++i) {
+        const std::string n = std::to_string(i);
+        link(k, "promo_icon_" + n, "spr_promo_icon_" + n, config.link("promo_" + n), false);
+    }
+    for (int i = 1; i <= 2; ++i) {
+        const std::string n = std::to_string(i);
+        link(k, "promo_button_" + n, "spr_promo_button_" + n, config.link("promo_button_" + n), true);
+    }
+    k.add("credits_roll", "", [] {
+        return std::make_unique<text_block>(std::vector<std::string>{
+            "Midnight Letters, a game by Vantor",
+            "Story, art, music and code: the Vantor studio",
+            "Fonts: Lato, Comfortaa and EB Garamond (SIL Open Font License)",
+            "Thank you for reading.",
+        });
+    });
+    k.add("deluxe_pitch", "", [] {
+        return std::make_unique<text_block>(std::vector<std::string>{
+            "The story goes on in the Deluxe Edition:",
+            "five more letters, and the answer Sid has waited for.",
+        });
+    });
+}
+
+} // namespace ml

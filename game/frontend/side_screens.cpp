@@ -1,0 +1,59 @@
+#include "game/frontend/side_screens.hpp"
+
+#include "game/runtime/world.hpp"
+#include "game/story/cast.hpp"
+
+namespace ml {
+
+void button_back::on_create(world&)
+{
+    sprite = "spr_button_back";
+}
+
+void button_back::on_press(world& w)
+{
+    w.sound().play("sfx_girl_laugh", false);
+    w.goto_scene("myroom_mainmenu");
+}
+
+void menu_title_credits::on_create(world&)
+{
+    sprite = "spr_menu_title_credits";
+}
+
+void menu_title_credits::on_press_anywhere(world& w)
+{
+    w.goto_scene("myroom_mainmenu");
+}
+
+void link_button::on_create(world&)
+{
+    sprite = m_sprite;
+}
+
+void link_button::on_press(world& w)
+{
+    if (m_sound) {
+        w.sound().play("sfx_button", false);
+    }
+    w.link().open(m_address);
+}
+
+void text_block::on_draw(world& w, canvas& c)
+{
+    // Centred by estimate: the dialogue font averages about 9 pixels a character.
+    constexpr double char_width = 9;
+    double line_y = y;
+    for (const std::string& line : m_lines) {
+        std::size_t chars = 0;
+        for (const unsigned char ch : line) {
+            chars += (ch & 0xC0) != 0x80 ? 1 : 0;
+        }
+        c.text("font_dialogue", x - static_cast<double>(chars) * char_width / 2, line_y, line, 0, 0,
+               corner_colours::crossed(colours::white, colours::silver), 1);
+        line_y += 28;
+    }
+    (void)w;
+}
+
+} // namespace ml

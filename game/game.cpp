@@ -1,0 +1,90 @@
+#include "game/game.hpp"
+
+#include "game/frontend/frontend_kinds.hpp"
+#include "game/state/store.hpp"
+#include "game/story/chapter_runner.hpp"
+#include "game/story/choice_button.hpp"
+#include "game/story/look_chooser.hpp"
+#include "game/story/notification.hpp"
+
+#include <set>
+
+namespace ml {
+
+std::unique_ptr<game_content> game_content::load(const std::filesystem::path& asset_root)
+{
+    auto content = std::make_unique<game_content>();
+    content->assets = asset_catalog::load(asset_root);
+    content->config = settings::load(asset_root / "settings.ini");
+    content->chapters = load_chapters(asset_root / "chapters", content->assets);
+    auto& e = content->errors;
+    e.insert(e.end(), content->assets.errors().begin(), content->assets.errors().end());
+    e.insert(e.end(), content->config.errors.begin(), content->config.errors.end());
+    e.insert(e.end(), content->chapters.errors.begin(), content->chapters.errors.end());
+    const auto cross = check_game(*content);
+    e.insert(e.end(), cross.begin(), cross.end());
+    return content;
+}
+
+kind_registry make_kinds(const game_content& content)
+{
+    kind_registry k;
+    const settings& config = content.config;
+    k.add("store", "", [&config] { return std::make_unique<store>(config); }, true);
+    for (const chapter_script& s : content.chapters.scripts) {
+        k.add(s.object_name, "", [&s] { return std::make_unique<chapter_runner>(s); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        k.add(std::string("button_choice_") + static_cast<char>('a' + i), "default_choice",
+              [i] { return std::make_unique<choice_button>(i); });
+    }
+    k.add<button_confirm_look>("button_confirm_look", "default_choice");
+    k.add<player_look_choose>("player_look_choose");
+    k.add<notification>("notification");
+    k.add<head_player>("head_player");
+    k.add<head_player_menu>("head_player_menu");
+    k.add<head_pj>("head_pj");
+    add_frontend_kinds(k, config);
+    return k;
+}
+
+std::vector<std::string> check_game(const game_content& content)
+{
+    std::vector<std::string> errors;
+    const std::vector<scene_def> scenes = make_scenes();
+    const kind_registry kinds = make_kinds(content);
+    std::set<std::string> scene_names;
+    for (const scene_def& s : scenes) {
+        scene_names.insert(s.name);
+    }
+    std::set<std::string> objects;
+    for (const chapter_script& s : content.chapters.scripts) {
+        objects.insert(s.object_name);
+        bool placed = false;
+        for (const scene_def& scene : scenes) {
+            for (const placed_object& p : scene.objects) {
+                placed = placed || (scene.name == s.scene && p.kind == s.object_name);
+            }
+        }
+        if (!placed) {
+            errors.push_back(s.file + ": scene " + s.scene + " does not hold " + s.object_name);
+        }
+        if (scene_names.count(s.next_scene) == 0) {
+            errors.push_back(s.file + ": next scene " + s.next_scene + " does not exist");
+        }
+    }
+    for (const scene_def& scene : scenes) {
+        if (!scene.backdrop.empty() && content.assets.sprite(scene.backdrop) == nullptr) {
+            errors.push_back("scene " + scene.name + ": unknown backdrop sprite " + scene.backdrop);
+        }
+        for (const placed_object& p : scene.objects) {
+            if (kinds.find(p.kind) == nullptr) {
+                errors.push_back("scene " + scene.name + ": no object kind " + p.kind +
+                                 (p.kind.starts_with("chapter_") ? " (its chapter script is missing or broken)" : ""));
+            }
+        }
+    }
+    return errors;
+}
+
+} // namespace ml

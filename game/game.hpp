@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/chapters/chapter_loader.hpp"
+#include "game/runtime/asset_catalog.hpp"
+#include "game/runtime/kind_registry.hpp"
+#include "game/runtime/world.hpp"
+#include "game/state/settings.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ml {
+
+// Everything the game reads at start: assets, settings and chapter scripts,
+// checked together. A game with errors does not start.
+struct game_content {
+    asset_catalog assets;
+    settings config;
+    chapter_library chapters;
+    std::vector<std::string> errors;
+
+    static std::unique_ptr<game_content> load(const std::filesystem::path& asset_root);
+};
+
+// Every object kind of the game, by name.
+kind_registry make_kinds(const game_content& content);
+// Every scene of the game with its objects; the first is where a run starts.
+std::vector<scene_def> make_scenes();
+// Cross-checks of scripts, scenes, kinds and assets; each error names its source.
+std::vector<std::string> check_game(const game_content& content);
+
+} // namespace ml

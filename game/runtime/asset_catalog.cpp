@@ -1,0 +1,264 @@
+#include "game/runtime/asset_catalog.hpp"
+
+#include "game/runtime/text_scan.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace ml {
+
+namespace {
+
+std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t limit)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string data(limit, '\0');
+    in.read(data.data(), static_cast<std::streamsize>(limit));
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    return data;
+}
+
+std::optional<std::string> attribute(std::string_view tag, std::string_view name)
+{
+    std::size_t at = 0;
+    while ((at = tag.find(name, at)) != std::string_view::npos) {
+        const bool starts_word = at == 0 || tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' ||
+                                 tag[at - 1] == '\r';
+        std::size_t i = at + name.size();
+        while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\n')) {
+            ++i;
+        }
+        if (starts_word && i < tag.size() && tag[i] == '=') {
+            ++i;
+            while (i < tag.size() && (tag[i] == ' ' || tag[i] == '\n')) {
+                ++i;
+            }
+            if (i < tag.size() && (tag[i] == '"' || tag[i] == '\'')) {
+                const char quote = tag[i];
+                const std::size_t end = tag.find(quote, i + 1);
+                if (end != std::string_view::npos) {
+                    return std::string(tag.substr(i + 1, end - i - 1));
+                }
+            }
+        }
+        at += name.size();
+    }
+    return std::nullopt;
+}
+
+std::optional<double> pixels(const std::optional<std::string>& value)
+{
+    if (!value) {
+        return std::nullopt;
+    }
+    std::string v = *value;
+    if (v.size() > 2 && v.substr(v.size() - 2) == "px") {
+        v.resize(v.size() - 2);
+    }
+    return parse_number(v);
+}
+
+} // namespace
+
+std::optional<std::pair<double, double>> svg_size(std::string_view svg_text)
+{
+    const std::size_t start = svg_text.find("<svg");
+    if (start == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::size_t end = svg_text.find('>', start);
+    if (end == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view tag = svg_text.substr(start + 4, end - start - 4);
+    const auto w = pixels(attribute(tag, "width"));
+    const auto h = pixels(attribute(tag, "height"));
+    if (w && h && *w > 0 && *h > 0) {
+        return std::make_pair(*w, *h);
+    }
+    if (const auto box = attribute(tag, "viewBox")) {
+        std::istringstream in(*box);
+        double x = 0, y = 0, bw = 0, bh = 0;
+        if (in >> x >> y >> bw >> bh && bw > 0 && bh > 0) {
+            return std::make_pair(bw, bh);
+        }
+    }
+    return std::nullopt;
+}
+
+asset_catalog asset_catalog::load(const std::filesystem::path& root)
+{
+    const auto manifest = root / "assets.txt";
+    std::ifstream in(manifest, std::ios::binary);
+    if (!in) {
+        asset_catalog c;
+        c.m_root = root;
+        c.m_errors.push_back(manifest.string() + ": cannot read the asset list");
+        return c;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), root, manifest.string());
+}
+
+asset_catalog asset_catalog::parse(std::string_view text, const std::filesystem::path& root,
+                                   std::string_view file_name)
+{
+    asset_catalog c;
+    c.m_root = root;
+    std::size_t line_no = 0;
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t eol = text.find('\n', pos);
+        if (eol == std::string_view::npos) {
+            eol = text.size();
+        }
+        const std::string_view line = text.substr(pos, eol - pos);
+        pos = eol + 1;
+        ++line_no;
+        const std::string where = std::string(file_name) + ":" + std::to_string(line_no) + ": ";
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos || line[first] == '#') {
+            continue;
+        }
+        const scanned_line scanned = scan_words(line);
+        if (scanned.error) {
+            c.m_errors.push_back(where + *scanned.error);
+            continue;
+        }
+        const auto& w = scanned.words;
+        auto file_exists = [&](const std::string& f) {
+            if (!std::filesystem::exists(root / f)) {
+                c.m_errors.push_back(where + "missing file " + (root / f).string());
+                return false;
+            }
+            return true;
+        };
+        if (w[0].text == "font") {
+            const auto size = w.size() == 4 ? parse_number(w[2].text) : std::nullopt;
+            if (!size) {
+                c.m_errors.push_back(where + "expected: font NAME SIZE FILE");
+                continue;
+            }
+            file_exists(w[3].text);
+            c.m_fonts[w[1].text] = font_asset{w[1].text, *size, w[3].text};
+        } else if (w[0].text == "sound") {
+            if (w.size() != 3) {
+                c.m_errors.push_back(where + "expected: sound NAME FILE");
+                continue;
+            }
+            file_exists(w[2].text);
+            c.m_sounds[w[1].text] = sound_asset{w[1].text, w[2].text};
+        } else if (w[0].text == "sprite") {
+            if (w.size() < 6 || w[2].text != "origin") {
+                c.m_errors.push_back(where + "expected: sprite NAME origin X Y FILE ...");
+                continue;
+            }
+            sprite_asset s;
+            s.name = w[1].text;
+            const auto ox = parse_number(w[3].text);
+            const auto oy = parse_number(w[4].text);
+            if (!ox || !oy) {
+                c.m_errors.push_back(where + "origin needs two numbers");
+                continue;
+            }
+            s.origin_x = *ox;
+            s.origin_y = *oy;
+            std::size_t i = 5;
+            for (; i < w.size() && w[i].text != "label"; ++i) {
+                s.files.push_back(w[i].text);
+            }
+            if (i < w.size()) {
+                sprite_label label;
+                bool ok = i + 1 < w.size() && w[i + 1].quoted;
+                if (ok) {
+                    label.text = w[i + 1].text;
+                }
+                for (i += 2; ok && i < w.size(); i += 2) {
+                    if (w[i].text == "size" && i + 1 < w.size() && parse_number(w[i + 1].text)) {
+                        label.size = *parse_number(w[i + 1].text);
+                    } else if (w[i].text == "font" && i + 1 < w.size()) {
+                        label.font = w[i + 1].text;
+                    } else if (w[i].text == "at" && i + 2 < w.size() && parse_number(w[i + 1].text) &&
+                               parse_number(w[i + 2].text)) {
+                        label.centre_x = *parse_number(w[i + 1].text);
+                        label.centre_y = *parse_number(w[i + 2].text);
+                        ++i;
+                    } else {
+                        ok = false;
+                    }
+                }
+                if (!ok) {
+                    c.m_errors.push_back(where + "expected: label \"TEXT\" [size N] [font FONT] [at X Y]");
+                    continue;
+                }
+                s.label = label;
+            }
+            if (s.files.empty()) {
+                c.m_errors.push_back(where + "a sprite needs at least one file");
+                continue;
+            }
+            for (const auto& f : s.files) {
+                if (file_exists(f)) {
+                    const auto head = read_file(root / f, 4096);
+                    const auto size = head ? svg_size(*head) : std::nullopt;
+                    if (!size) {
+                        c.m_errors.push_back(where + (root / f).string() + ": no width and height on <svg>");
+                    } else if (&f == &s.files.front()) {
+                        s.width = size->first;
+                        s.height = size->second;
+                    }
+                }
+            }
+            c.m_sprites[s.name] = std::move(s);
+        } else {
+            c.m_errors.push_back(where + "unknown asset kind '" + w[0].text + "'");
+        }
+    }
+    for (const auto& [name, s] : c.m_sprites) {
+        if (s.label && !s.label->font.empty() && c.m_fonts.count(s.label->font) == 0) {
+            c.m_errors.push_back(std::string(file_name) + ": sprite " + name + " names unknown font " +
+                                 s.label->font);
+        }
+    }
+    return c;
+}
+
+const sprite_asset* asset_catalog::sprite(std::string_view name) const
+{
+    const auto it = m_sprites.find(name);
+    return it == m_sprites.end() ? nullptr : &it->second;
+}
+
+const font_asset* asset_catalog::font(std::string_view name) const
+{
+    const auto it = m_fonts.find(name);
+    return it == m_fonts.end() ? nullptr : &it->second;
+}
+
+const sound_asset* asset_catalog::sound(std::string_view name) const
+{
+    const auto it = m_sounds.find(name);
+    return it == m_sounds.end() ? nullptr : &it->second;
+}
+
+int asset_catalog::image_count(std::string_view sprite_name) const
+{
+    const sprite_asset* s = sprite(sprite_name);
+    return s == nullptr ? 0 : static_cast<int>(s->files.size());
+}
+
+void asset_catalog::add_sprite(sprite_asset s)
+{
+    m_sprites[s.name] = std::move(s);
+}
+
+void asset_catalog::add_sound(sound_asset s)
+{
+    m_sounds[s.name] = std::move(s);
+}
+
+} // namespace ml

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ml {
+
+struct sprite_label {
+    std::string text;
+    std::string font;
+    double size = 24;
+    double centre_x = -1; // image pixels; negative: the image's centre
+    double centre_y = -1;
+};
+
+struct sprite_asset {
+    std::string name;
+    double origin_x = 0;
+    double origin_y = 0;
+    std::vector<std::string> files; // one per image, relative to the asset root
+    double width = 0;               // of image 0, in scene pixels, read from the file
+    double height = 0;
+    std::optional<sprite_label> label;
+};
+
+struct font_asset {
+    std::string name;
+    double size = 20;
+    std::string file;
+};
+
+struct sound_asset {
+    std::string name;
+    std::string file;
+};
+
+// The game's assets by name, read from the manifest `assets.txt` at the asset
+// root. Loading checks that every named file exists; it never decodes images
+// or sounds (the back-ends do that when an asset is first used).
+class asset_catalog {
+public:
+    // Reads `root/assets.txt`. Errors (a malformed line, a missing file) are
+    // collected as "file:line: message" and the catalogue keeps what it could read.
+    static asset_catalog load(const std::filesystem::path& root);
+    static asset_catalog parse(std::string_view text, const std::filesystem::path& root, std::string_view file_name);
+
+    const std::vector<std::string>& errors() const { return m_errors; }
+    const std::filesystem::path& root() const { return m_root; }
+
+    const sprite_asset* sprite(std::string_view name) const;
+    const font_asset* font(std::string_view name) const;
+    const sound_asset* sound(std::string_view name) const;
+    int image_count(std::string_view sprite_name) const;
+
+    const std::map<std::string, sprite_asset, std::less<>>& sprites() const { return m_sprites; }
+    const std::map<std::string, font_asset, std::less<>>& fonts() const { return m_fonts; }
+    const std::map<std::string, sound_asset, std::less<>>& sounds() const { return m_sounds; }
+
+    // Adds a sprite of a given size without a file (tests).
+    void add_sprite(sprite_asset s);
+    void add_sound(sound_asset s);
+
+private:
+    std::filesystem::path m_root;
+    std::vector<std::string> m_errors;
+    std::map<std::string, sprite_asset, std::less<>> m_sprites;
+    std::map<std::string, font_asset, std::less<>> m_fonts;
+    std::map<std::string, sound_asset, std::less<>> m_sounds;
+};
+
+// Width and height of an SVG image from its root element (width/height, else viewBox).
+std::optional<std::pair<double, double>> svg_size(std::string_view svg_text);
+
+} // namespace ml

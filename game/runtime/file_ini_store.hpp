@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/runtime/ini_document.hpp"
+#include "game/runtime/ini_store.hpp"
+
+#include <filesystem>
+#include <functional>
+
+namespace ml {
+
+// INI files in one directory. close() writes atomically: the new text goes to
+// a temporary file beside the old one, is flushed to storage, and is then
+// renamed over it, so a crash leaves either the old file or the new one whole.
+class file_ini_store final : public ini_store {
+public:
+    explicit file_ini_store(std::filesystem::path directory);
+
+    void open(std::string_view file) override;
+    std::string read_text(std::string_view section, std::string_view key, std::string_view fallback) override;
+    double read_number(std::string_view section, std::string_view key, double fallback) override;
+    void write_text(std::string_view section, std::string_view key, std::string_view value) override;
+    void write_number(std::string_view section, std::string_view key, double value) override;
+    bool close() override;
+
+    const std::filesystem::path& directory() const { return m_directory; }
+
+    // Called after the temporary file is written and flushed, before the
+    // rename; returning false abandons the write there (tests use it to stand
+    // in for a crash at the worst moment).
+    std::function<bool()> before_rename;
+
+private:
+    bool write_atomically(const std::filesystem::path& target, const std::string& text);
+
+    std::filesystem::path m_directory;
+    std::filesystem::path m_file;
+    ini_document m_document;
+    bool m_open = false;
+    bool m_dirty = false;
+};
+
+} // namespace ml

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ml {
+
+// An INI document in memory: ordered sections of ordered keys. Texts are
+// written in double quotes with backslash escapes, so that every text reads
+// back byte for byte (blanks, quotes, '=', ';', '#', brackets, newlines,
+// UTF-8); numbers are written in their shortest exact form.
+class ini_document {
+public:
+    // Reads what it can: unreadable lines (and a value whose quote is never
+    // closed) are skipped, so a torn or garbage file loses only those keys.
+    static ini_document parse(std::string_view text);
+    std::string serialise() const;
+
+    // The stored value of a key: the unescaped text of a quoted value, or the
+    // bare text of an unquoted one.
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    std::optional<double> number(std::string_view section, std::string_view key) const;
+
+    void set_text(std::string_view section, std::string_view key, std::string_view value);
+    void set_number(std::string_view section, std::string_view key, double value);
+
+private:
+    struct entry {
+        std::string key;
+        std::string value;
+        bool quoted = false;
+    };
+    struct section {
+        std::string name;
+        std::vector<entry> entries;
+    };
+    entry* find_or_add(std::string_view section_name, std::string_view key);
+    const entry* find(std::string_view section_name, std::string_view key) const;
+
+    std::vector<section> m_sections;
+};
+
+std::string format_number(double value);
+
+} // namespace ml

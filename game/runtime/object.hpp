@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ml {
+
+class world;
+class canvas;
+
+struct area {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    bool contains(double x, double y) const { return x >= left && x < right && y >= top && y < bottom; }
+    double centre_x() const { return (left + right) / 2; }
+    double centre_y() const { return (top + bottom) / 2; }
+};
+
+// The base of every object kind. A kind overrides only the handlers it needs;
+// each handler runs to completion. Handlers may create and remove objects and
+// change scene: additions and removals take effect at the end of the tick.
+class object {
+public:
+    static constexpr int timer_count = 4;
+
+    virtual ~object() = default;
+
+    // Once, when the object is created (placed with its scene, or created by another object).
+    virtual void on_create(world&) {}
+    // Every tick, after timers and input.
+    virtual void on_tick(world&) {}
+    // Every tick, last. Must only draw: no changes to the game but what drawing itself owns.
+    virtual void on_draw(world& w, canvas& c);
+    // A press whose point lies in this object's area.
+    virtual void on_press(world&) {}
+    // Every press, wherever it lands.
+    virtual void on_press_anywhere(world&) {}
+    // Every release, wherever it lands.
+    virtual void on_release_anywhere(world&) {}
+    // Every key press, by code.
+    virtual void on_key(world&, int /*code*/) {}
+    // A countdown timer of this object reached zero (first thing in the tick).
+    virtual void on_timer(world&, int /*index*/) {}
+
+    // The area a press must land in; by default the current image's box.
+    virtual std::optional<area> press_area(const world& w) const;
+
+    const std::string& kind() const { return m_kind; }
+    const std::string& parent_kind() const { return m_parent; }
+    // True for the object's own kind and for its parent kind.
+    bool is_kind(std::string_view k) const { return m_kind == k || (!m_parent.empty() && m_parent == k); }
+    bool is_removed() const { return m_removed; }
+    std::uint64_t serial() const { return m_serial; }
+
+    // Countdown timers in ticks; 0 or less leaves a timer idle.
+    void set_timer(int index, int ticks) { m_timers.at(static_cast<std::size_t>(index)) = ticks; }
+    int timer(int index) const { return m_timers.at(static_cast<std::size_t>(index)); }
+
+    // Display values.
+    double x = 0;
+    double y = 0;
+    double opacity = 1;
+    double scale_x = 1;
+    double scale_y = 1;
+    std::string sprite;
+    double image = 0;       // image number; drawing takes its whole part
+    double image_speed = 0; // images per tick
+    int depth = 0;          // larger depths are drawn first (further back)
+
+    int image_number(const world& w) const;
+
+private:
+    friend class world;
+    std::string m_kind;
+    std::string m_parent;
+    bool m_removed = false;
+    std::uint64_t m_serial = 0;
+    std::array<int, timer_count> m_timers{};
+};
+
+} // namespace ml

@@ -1,0 +1,78 @@
+#include "game/runtime/text_scan.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace ml {
+
+scanned_line scan_words(std::string_view line)
+{
+    scanned_line out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        scanned_word w;
+        w.column = i + 1;
+        if (c == '"') {
+            w.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                const char d = line[i];
+                if (d == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                if (d == '\\') {
+                    if (i + 1 >= line.size()) {
+                        break;
+                    }
+                    const char e = line[i + 1];
+                    if (e == '"' || e == '\\') {
+                        w.text.push_back(e);
+                    } else {
+                        out.error = "unknown escape \\" + std::string(1, e) + " (only \\\" and \\\\)";
+                        return out;
+                    }
+                    i += 2;
+                    continue;
+                }
+                w.text.push_back(d);
+                ++i;
+            }
+            if (!closed) {
+                out.error = "text not closed with a double quote";
+                return out;
+            }
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+                w.text.push_back(line[i]);
+                ++i;
+            }
+        }
+        out.words.push_back(std::move(w));
+    }
+    return out;
+}
+
+std::optional<double> parse_number(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    double value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || text.empty() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace ml

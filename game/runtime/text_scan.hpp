@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ml {
+
+// A line split into words: bare words, and double-quoted texts with \" and \\
+// escapes. Shared by the asset manifest and the chapter scripts.
+struct scanned_word {
+    std::string text;
+    bool quoted = false;
+    std::size_t column = 0;
+};
+
+struct scanned_line {
+    std::vector<scanned_word> words;
+    std::optional<std::string> error; // set when a quote is not closed or an escape is unknown
+};
+
+scanned_line scan_words(std::string_view line);
+
+// Whole-string number parse: true only for a finite number and nothing else.
+std::optional<double> parse_number(std::string_view text);
+
+} // namespace ml

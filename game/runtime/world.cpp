@@ -1,0 +1,286 @@
+#include "game/runtime/world.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace ml {
+
+void object::on_draw(world& w, canvas& c)
+{
+    if (!sprite.empty()) {
+        c.sprite(sprite, image_number(w), x, y, opacity, scale_x, scale_y);
+    }
+}
+
+int object::image_number(const world& w) const
+{
+    const int n = w.assets().image_count(sprite);
+    if (n <= 0) {
+        return 0;
+    }
+    const double whole = std::floor(image);
+    if (!std::isfinite(whole)) {
+        return 0;
+    }
+    const auto k = static_cast<long long>(std::fmod(whole, static_cast<double>(n)));
+    return static_cast<int>(k < 0 ? k + n : k);
+}
+
+std::optional<area> object::press_area(const world& w) const
+{
+    const sprite_asset* s = w.assets().sprite(sprite);
+    if (s == nullptr) {
+        return std::nullopt;
+    }
+    const double l = x - s->origin_x * scale_x;
+    const double t = y - s->origin_y * scale_y;
+    const double r = l + s->width * scale_x;
+    const double b = t + s->height * scale_y;
+    return area{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
+}
+
+world::world(services s, const kind_registry& kinds, std::vector<scene_def> scenes)
+    : m_services(s), m_kinds(kinds), m_scenes(std::move(scenes))
+{
+    assert(!m_scenes.empty());
+}
+
+world::~world() = default;
+
+void world::start()
+{
+    enter_scene(m_scenes.front().name);
+    flush();
+}
+
+bool world::has_scene(std::string_view name) const
+{
+    return std::any_of(m_scenes.begin(), m_scenes.end(), [&](const scene_def& s) { return s.name == name; });
+}
+
+void world::jump_to_scene(std::string_view name)
+{
+    enter_scene(std::string(name));
+    flush();
+}
+
+object* world::create(std::string_view kind, double x, double y)
+{
+    const kind_registry::kind_info* info = m_kinds.find(kind);
+    if (info == nullptr) {
+        return nullptr;
+    }
+    if (info->persistent && find_first(kind) != nullptr) {
+        return find_first(kind);
+    }
+    std::unique_ptr<object> o = info->make();
+    o->m_kind = std::string(kind);
+    o->m_parent = info->parent;
+    o->m_serial = ++m_serial;
+    o->x = x;
+    o->y = y;
+    object* raw = o.get();
+    m_added.push_back(std::move(o));
+    raw->on_create(*this);
+    return raw;
+}
+
+void world::remove(object& o)
+{
+    o.m_removed = true;
+}
+
+void world::remove_kind(std::string_view k)
+{
+    for (const auto* list : {&m_objects, &m_added}) {
+        for (const auto& o : *list) {
+            if (o->is_kind(k)) {
+                o->m_removed = true;
+            }
+        }
+    }
+}
+
+object* world::find_first(std::string_view k) const
+{
+    for (const auto* list : {&m_objects, &m_added}) {
+        for (const auto& o : *list) {
+            if (!o->is_removed() && o->is_kind(k)) {
+                return o.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::size_t world::count(std::string_view k) const
+{
+    std::size_t n = 0;
+    for (const auto* list : {&m_objects, &m_added}) {
+        for (const auto& o : *list) {
+            n += (!o->is_removed() && o->is_kind(k)) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+std::vector<const object*> world::objects() const
+{
+    std::vector<const object*> out;
+    for (const auto* list : {&m_objects, &m_added}) {
+        for (const auto& o : *list) {
+            if (!o->is_removed()) {
+                out.push_back(o.get());
+            }
+        }
+    }
+    return out;
+}
+
+void world::goto_scene(std::string_view name)
+{
+    m_next_scene = std::string(name);
+}
+
+void world::restart()
+{
+    m_restart = true;
+    m_services.proc.restart();
+}
+
+void world::end()
+{
+    m_ended = true;
+    m_services.proc.end();
+}
+
+template <class F> void world::each_live(F f)
+{
+    // Index loop: handlers only append to m_added, never to m_objects.
+    for (std::size_t i = 0; i < m_objects.size(); ++i) {
+        object& o = *m_objects[i];
+        if (!o.is_removed()) {
+            f(o);
+        }
+    }
+}
+
+void world::handle(const input_event& e)
+{
+    switch (e.kind) {
+    case input_event::type::press: {
+        auto on_objects = [&] {
+            each_live([&](object& o) {
+                const auto a = o.press_area(*this);
+                if (a && a->contains(e.x, e.y)) {
+                    o.on_press(*this);
+                }
+            });
+        };
+        auto anywhere = [&] { each_live([&](object& o) { o.on_press_anywhere(*this); }); };
+        if (m_press_order == press_order::objects_first) {
+            on_objects();
+            anywhere();
+        } else {
+            anywhere();
+            on_objects();
+        }
+        break;
+    }
+    case input_event::type::release: each_live([&](object& o) { o.on_release_anywhere(*this); }); break;
+    case input_event::type::key: each_live([&](object& o) { o.on_key(*this, e.code); }); break;
+    }
+}
+
+void world::tick(const std::vector<input_event>& events)
+{
+    if (m_ended) {
+        return;
+    }
+    ++m_ticks;
+    each_live([&](object& o) {
+        for (int i = 0; i < object::timer_count; ++i) {
+            int& t = o.m_timers[static_cast<std::size_t>(i)];
+            if (t > 0 && --t == 0 && !o.is_removed()) {
+                o.on_timer(*this, i);
+            }
+        }
+    });
+    for (const input_event& e : events) {
+        handle(e);
+    }
+    each_live([&](object& o) {
+        o.on_tick(*this);
+        o.image += o.image_speed;
+    });
+    flush();
+    draw_frame();
+    m_services.sound.advance_tick();
+}
+
+void world::enter_scene(const std::string& name)
+{
+    const auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](const scene_def& s) { return s.name == name; });
+    if (it == m_scenes.end()) {
+        return;
+    }
+    for (auto* list : {&m_objects, &m_added}) {
+        for (auto& o : *list) {
+            const kind_registry::kind_info* info = m_kinds.find(o->kind());
+            if (info == nullptr || !info->persistent) {
+                o->m_removed = true;
+            }
+        }
+    }
+    m_scene = it->name;
+    m_backdrop = it->backdrop;
+    // Copy: a creation handler may not change the table, but keep iteration independent of it.
+    const std::vector<placed_object> placed = it->objects;
+    for (const placed_object& p : placed) {
+        create(p.kind, p.x, p.y);
+    }
+}
+
+void world::flush()
+{
+    // A scene change or restart may itself create objects; loop until settled.
+    for (int guard = 0; guard < 8; ++guard) {
+        std::erase_if(m_objects, [](const std::unique_ptr<object>& o) { return o->is_removed(); });
+        for (auto& o : m_added) {
+            if (!o->is_removed()) {
+                m_objects.push_back(std::move(o));
+            }
+        }
+        m_added.clear();
+        if (m_restart) {
+            m_restart = false;
+            m_next_scene.clear();
+            m_objects.clear();
+            m_font.clear();
+            enter_scene(m_scenes.front().name);
+            continue;
+        }
+        if (!m_next_scene.empty()) {
+            const std::string next = std::move(m_next_scene);
+            m_next_scene.clear();
+            enter_scene(next);
+            continue;
+        }
+        break;
+    }
+    std::stable_sort(m_objects.begin(), m_objects.end(),
+                     [](const std::unique_ptr<object>& a, const std::unique_ptr<object>& b) {
+                         return a->depth > b->depth;
+                     });
+}
+
+void world::draw_frame()
+{
+    if (!m_backdrop.empty()) {
+        m_services.draw.sprite(m_backdrop, 0, 0, 0, 1, 1, 1);
+    }
+    each_live([&](object& o) { o.on_draw(*this, m_services.draw); });
+}
+
+} // namespace ml

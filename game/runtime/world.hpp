@@ -1,0 +1,155 @@
+#pragma once
+
+#include "game/runtime/ads.hpp"
+#include "game/runtime/asset_catalog.hpp"
+#include "game/runtime/audio.hpp"
+#include "game/runtime/canvas.hpp"
+#include "game/runtime/ini_store.hpp"
+#include "game/runtime/kind_registry.hpp"
+#include "game/runtime/links.hpp"
+#include "game/runtime/object.hpp"
+#include "game/runtime/process.hpp"
+#include "game/runtime/text_prompt.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ml {
+
+// What a back-end provides to the game.
+struct services {
+    canvas& draw;
+    audio& sound;
+    ini_store& ini;
+    text_prompt& prompt;
+    links& link;
+    ads& ad;
+    process& proc;
+    const asset_catalog& assets;
+};
+
+struct placed_object {
+    std::string kind;
+    double x = 0;
+    double y = 0;
+};
+
+struct scene_def {
+    std::string name;
+    std::string backdrop; // sprite drawn under everything, may be empty
+    std::vector<placed_object> objects;
+};
+
+struct input_event {
+    enum class type { press, release, key };
+    type kind = type::press;
+    double x = 0;
+    double y = 0;
+    int code = 0;
+
+    static input_event press(double x, double y) { return {type::press, x, y, 0}; }
+    static input_event release(double x, double y) { return {type::release, x, y, 0}; }
+    static input_event key(int code) { return {type::key, 0, 0, code}; }
+};
+
+// A press on an object is also a press anywhere; which handler runs first is
+// the platform's choice, and the game must come out the same either way.
+enum class press_order { objects_first, anywhere_first };
+
+// The running game: the objects of the current scene (and the persistent
+// ones), the tick, scene changes and restarts.
+class world {
+public:
+    world(services s, const kind_registry& kinds, std::vector<scene_def> scenes);
+    ~world();
+    world(const world&) = delete;
+    world& operator=(const world&) = delete;
+
+    // Enters the first scene; call once before the first tick.
+    void start();
+
+    // One tick: expired timers, then the events in order, then per-tick
+    // updates, then additions, removals and a scene change take effect, then drawing.
+    void tick(const std::vector<input_event>& events = {});
+
+    // Creates an object of a registered kind; its on_create runs now, it joins
+    // the tick at the end of this one. Returns null for an unknown kind.
+    object* create(std::string_view kind, double x, double y);
+    void remove(object& o);
+    // Removes every object of kind k, children of k included.
+    void remove_kind(std::string_view k);
+    object* find_first(std::string_view k) const;
+    std::size_t count(std::string_view k) const;
+    template <class T> T* find_first_of() const
+    {
+        for (const auto* list : {&m_objects, &m_added}) {
+            for (const auto& o : *list) {
+                if (!o->is_removed()) {
+                    if (auto* t = dynamic_cast<T*>(o.get())) {
+                        return t;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    }
+    // Live objects in drawing order (pending additions last).
+    std::vector<const object*> objects() const;
+
+    // Takes effect at the end of the tick; the last request wins.
+    void goto_scene(std::string_view name);
+    bool has_scene(std::string_view name) const;
+    // Enters a scene at once, outside any tick (for the driver and tests).
+    void jump_to_scene(std::string_view name);
+    const std::string& scene() const { return m_scene; }
+    const std::vector<scene_def>& scenes() const { return m_scenes; }
+
+    // A fresh world from the first scene, persistent objects included, at the end of the tick.
+    void restart();
+    // Ends the game at the end of the tick.
+    void end();
+    bool is_ended() const { return m_ended; }
+
+    void set_backdrop(std::string sprite_name) { m_backdrop = std::move(sprite_name); }
+    const std::string& backdrop() const { return m_backdrop; }
+    // The font that texts drawn from now on use; "" before any is set.
+    void set_font(std::string font) { m_font = std::move(font); }
+    const std::string& font() const { return m_font; }
+
+    std::uint64_t ticks() const { return m_ticks; }
+    void set_press_order(press_order o) { m_press_order = o; }
+
+    canvas& draw() { return m_services.draw; }
+    audio& sound() { return m_services.sound; }
+    ini_store& ini() { return m_services.ini; }
+    text_prompt& prompt() { return m_services.prompt; }
+    links& link() { return m_services.link; }
+    ads& ad() { return m_services.ad; }
+    const asset_catalog& assets() const { return m_services.assets; }
+
+private:
+    void enter_scene(const std::string& name);
+    void flush();
+    void draw_frame();
+    void handle(const input_event& e);
+    template <class F> void each_live(F f);
+
+    services m_services;
+    const kind_registry& m_kinds;
+    std::vector<scene_def> m_scenes;
+    std::vector<std::unique_ptr<object>> m_objects;
+    std::vector<std::unique_ptr<object>> m_added;
+    std::string m_scene;
+    std::string m_next_scene;
+    std::string m_backdrop;
+    std::string m_font;
+    bool m_restart = false;
+    bool m_ended = false;
+    std::uint64_t m_ticks = 0;
+    std::uint64_t m_serial = 0;
+    press_order m_press_order = press_order::objects_first;
+};
+
+} // namespace ml

@@ -1,0 +1,54 @@
+#include "game/state/settings.hpp"
+
+#include "game/runtime/ini_document.hpp"
+
+#include <fstream>
+#include <sstream>
+
+namespace ml {
+
+settings settings::load(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        settings s;
+        s.errors.push_back(file.string() + ": cannot read the settings");
+        return s;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse(text.str(), file.string());
+}
+
+settings settings::parse(std::string_view text, std::string_view file_name)
+{
+    settings s;
+    const ini_document doc = ini_document::parse(text);
+    s.ad_unit = doc.value("ads", "ad_unit").value_or("");
+    bool hex = s.ad_unit.size() == 32;
+    for (const char c : s.ad_unit) {
+        hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+    }
+    if (!hex) {
+        s.errors.push_back(std::string(file_name) + ": [ads] ad_unit must be 32 lowercase hexadecimal digits");
+    }
+    for (const char* name : {"credits_twitter", "credits_facebook", "deluxe", "promo_1", "promo_2", "promo_3",
+                             "promo_4", "promo_5", "promo_6", "promo_7", "promo_8", "promo_button_1",
+                             "promo_button_2"}) {
+        const auto v = doc.value("links", name);
+        if (!v || v->rfind("https://", 0) != 0) {
+            s.errors.push_back(std::string(file_name) + ": [links] " + name + " must be an https:// address");
+            continue;
+        }
+        s.links[name] = *v;
+    }
+    return s;
+}
+
+std::string settings::link(std::string_view name) const
+{
+    const auto it = links.find(name);
+    return it == links.end() ? std::string() : it->second;
+}
+
+} // namespace ml

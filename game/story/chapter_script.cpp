@@ -1,0 +1,37 @@
+#include "game/story/chapter_script.hpp"
+
+namespace ml {
+
+std::string story_text::render(const std::string& player_name) const
+{
+    std::string out;
+    for (const piece& p : pieces) {
+        out += p.is_name ? player_name : p.fixed;
+    }
+    return out;
+}
+
+namespace {
+template <class M> auto* lookup(const M& m, int frame)
+{
+    const auto it = m.find(frame);
+    return it == m.end() ? nullptr : &it->second;
+}
+} // namespace
+
+const frame_entry* chapter_script::tap_at(int frame) const
+{
+    return lookup(taps, frame);
+}
+
+const reply_frame* chapter_script::reply_at(int frame) const
+{
+    return lookup(replies, frame);
+}
+
+const choice_point* chapter_script::choice_at(int frame) const
+{
+    return lookup(choices, frame);
+}
+
+} // namespace ml

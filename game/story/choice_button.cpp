@@ -1,0 +1,61 @@
+#include "game/story/choice_button.hpp"
+
+#include "game/runtime/world.hpp"
+#include "game/state/store.hpp"
+#include "game/story/cast.hpp"
+#include "game/story/chapter_runner.hpp"
+
+namespace ml {
+
+void default_choice::on_draw(world& w, canvas& c)
+{
+    object::on_draw(w, c);
+    const std::string text = label(w);
+    c.text(w.font(), x + 3, y - 13, text, 784, 24, corner_colours::plain(colours::black), 1);
+    c.text(w.font(), x + 2, y - 12, text, 784, 24, corner_colours::crossed(colours::white, colours::silver), 1);
+}
+
+void choice_button::on_create(world&)
+{
+    x = 370;
+    y = 200 + 80.0 * m_index;
+    sprite = "spr_button_choice";
+    depth = -10;
+}
+
+std::string choice_button::label(const world& w) const
+{
+    const store& s = game_store(w);
+    const std::string* labels[] = {&s.choice_a, &s.choice_b, &s.choice_c};
+    return *labels[m_index];
+}
+
+void choice_button::on_press(world& w)
+{
+    store& s = game_store(w);
+    chapter_runner* chapter = w.find_first_of<chapter_runner>();
+    if (chapter == nullptr) {
+        return;
+    }
+    const choice_point* cp = chapter->script().choice_at(static_cast<int>(s.current_frame));
+    if (cp == nullptr || static_cast<double>(cp->frame) != s.current_frame ||
+        static_cast<std::size_t>(m_index) >= cp->options.size()) {
+        return;
+    }
+    const choice_option& option = cp->options[static_cast<std::size_t>(m_index)];
+    s.temp_choice = option.temp_choice;
+    for (const effect& e : option.effects) {
+        if (double* field = number_field(s, e.field)) {
+            *field += e.amount;
+        }
+    }
+    if (option.notification) {
+        s.notification_message = *option.notification;
+        w.create("notification", x, y);
+    }
+    chapter->start_reply_timer();
+    s.current_frame += 1;
+    w.remove_kind("default_choice");
+}
+
+} // namespace ml

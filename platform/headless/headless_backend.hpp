@@ -1,0 +1,108 @@
+#pragma once
+
+#include "game/runtime/ads.hpp"
+#include "game/runtime/asset_catalog.hpp"
+#include "game/runtime/audio.hpp"
+#include "game/runtime/draw_list.hpp"
+#include "game/runtime/file_ini_store.hpp"
+#include "game/runtime/links.hpp"
+#include "game/runtime/process.hpp"
+#include "game/runtime/text_prompt.hpp"
+#include "game/runtime/world.hpp"
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ml {
+
+// Sound without a speaker: a once-played sound plays for its file's real
+// length, counted in ticks at 60 a second, so "is playing" answers truly.
+class headless_audio final : public audio {
+public:
+    explicit headless_audio(const asset_catalog& assets) : m_assets(assets) {}
+
+    void play(std::string_view name, bool loop) override;
+    void stop_all() override { m_playing.clear(); }
+    bool is_playing(std::string_view name) const override;
+    void set_gain(double gain) override { m_gain = gain; }
+    void advance_tick() override;
+
+    struct playing {
+        std::string name;
+        bool loop = false;
+        long remaining_ticks = 0; // once-played only
+    };
+    const std::vector<playing>& now_playing() const { return m_playing; }
+    double gain() const { return m_gain; }
+    // Ticks that a once-played sound lasts.
+    long length_ticks(std::string_view name) const;
+
+private:
+    const asset_catalog& m_assets;
+    std::vector<playing> m_playing;
+    mutable std::map<std::string, long, std::less<>> m_lengths;
+    double m_gain = 1;
+};
+
+// Answers queued by the driver; with none queued it answers like a cancel.
+class headless_prompt final : public text_prompt {
+public:
+    std::string ask(std::string_view message, std::string_view filled) override;
+    void queue(std::string answer) { m_answers.push_back(std::move(answer)); }
+
+    struct asked {
+        std::string message;
+        std::string filled;
+    };
+    const std::vector<asked>& history() const { return m_history; }
+
+private:
+    std::deque<std::string> m_answers;
+    std::vector<asked> m_history;
+};
+
+class headless_links final : public links {
+public:
+    void open(std::string_view address) override { opened.emplace_back(address); }
+    std::vector<std::string> opened;
+};
+
+class headless_ads final : public ads {
+public:
+    void init(std::string_view ad_unit) override { calls.push_back("init " + std::string(ad_unit)); }
+    void load_fullscreen() override { calls.emplace_back("load_fullscreen"); }
+    void show_fullscreen() override { calls.emplace_back("show_fullscreen"); }
+    void remove_banner() override { calls.emplace_back("remove_banner"); }
+    std::vector<std::string> calls;
+};
+
+class headless_process final : public process {
+public:
+    void end() override { requests.emplace_back("end"); }
+    void restart() override { requests.emplace_back("restart"); }
+    std::vector<std::string> requests;
+};
+
+// The whole recording back-end: every service, the save directory, and the frame of the last tick.
+struct headless_backend {
+    headless_backend(const asset_catalog& assets, std::filesystem::path save_directory)
+        : sound(assets), ini(std::move(save_directory)), assets(assets)
+    {
+    }
+
+    services make_services() { return services{frame, sound, ini, prompt, link, ad, proc, assets}; }
+
+    draw_list frame;
+    headless_audio sound;
+    file_ini_store ini;
+    headless_prompt prompt;
+    headless_links link;
+    headless_ads ad;
+    headless_process proc;
+    const asset_catalog& assets;
+};
+
+} // namespace ml

@@ -1,0 +1,123 @@
+#include "platform/sdl/sdl_audio.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace ml {
+
+sdl_audio::sdl_audio(const asset_catalog& assets) : m_assets(assets)
+{
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        // No sound device (a server, a test run): keep time with a silent one.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_InitSubSystem(SDL_INIT_AUDIO);
+    }
+    Mix_Init(MIX_INIT_OGG);
+    m_open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    if (!m_open) {
+        std::fprintf(stderr, "midnight-letters: no sound: %s\n", Mix_GetError());
+        return;
+    }
+    Mix_AllocateChannels(16);
+}
+
+sdl_audio::~sdl_audio()
+{
+    if (!m_open) {
+        return;
+    }
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    for (auto& [n, m] : m_music) {
+        Mix_FreeMusic(m);
+    }
+    for (auto& [n, c] : m_chunks) {
+        Mix_FreeChunk(c);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+}
+
+void sdl_audio::play(std::string_view name, bool loop)
+{
+    const sound_asset* s = m_assets.sound(name);
+    if (!m_open || s == nullptr) {
+        return;
+    }
+    const std::string path = (m_assets.root() / s->file).string();
+    if (name.starts_with("bgm_")) {
+        auto it = m_music.find(name);
+        if (it == m_music.end()) {
+            it = m_music.emplace(std::string(name), Mix_LoadMUS(path.c_str())).first;
+        }
+        if (it->second == nullptr || Mix_PlayMusic(it->second, loop ? -1 : 0) != 0) {
+            std::fprintf(stderr, "midnight-letters: cannot play %s: %s\n", path.c_str(), Mix_GetError());
+            return;
+        }
+        m_music_name = std::string(name);
+        m_music_loop = loop;
+        return;
+    }
+    auto it = m_chunks.find(name);
+    if (it == m_chunks.end()) {
+        it = m_chunks.emplace(std::string(name), Mix_LoadWAV(path.c_str())).first;
+    }
+    if (it->second == nullptr) {
+        return;
+    }
+    const int channel = Mix_PlayChannel(-1, it->second, loop ? -1 : 0);
+    if (channel >= 0) {
+        m_channels[channel] = {std::string(name), loop};
+    }
+}
+
+void sdl_audio::stop_all()
+{
+    if (!m_open) {
+        return;
+    }
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    m_channels.clear();
+    m_music_name.clear();
+}
+
+bool sdl_audio::is_playing(std::string_view name) const
+{
+    for (const playing& p : now_playing()) {
+        if (p.name == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<sdl_audio::playing> sdl_audio::now_playing() const
+{
+    std::vector<playing> out;
+    if (!m_open) {
+        return out;
+    }
+    if (!m_music_name.empty() && Mix_PlayingMusic() != 0) {
+        out.push_back({m_music_name, m_music_loop});
+    }
+    for (const auto& [channel, what] : m_channels) {
+        if (Mix_Playing(channel) != 0) {
+            out.push_back({what.first, what.second});
+        }
+    }
+    return out;
+}
+
+void sdl_audio::set_gain(double gain)
+{
+    m_gain = gain;
+    if (m_open) {
+        const int volume = static_cast<int>(gain * MIX_MAX_VOLUME + 0.5);
+        Mix_MasterVolume(volume);
+        Mix_VolumeMusic(volume);
+    }
+}
+
+} // namespace ml

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/runtime/asset_catalog.hpp"
+#include "game/runtime/audio.hpp"
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace ml {
+
+// SDL2_mixer sound. Music (bgm_*) streams from its file, one track at a time,
+// which is all the game ever plays; effects are decoded once on first use.
+class sdl_audio final : public audio {
+public:
+    explicit sdl_audio(const asset_catalog& assets);
+    ~sdl_audio() override;
+
+    void play(std::string_view name, bool loop) override;
+    void stop_all() override;
+    bool is_playing(std::string_view name) const override;
+    void set_gain(double gain) override;
+
+    struct playing {
+        std::string name;
+        bool loop;
+    };
+    std::vector<playing> now_playing() const;
+    double gain() const { return m_gain; }
+    bool is_open() const { return m_open; }
+
+private:
+    const asset_catalog& m_assets;
+    bool m_open = false;
+    double m_gain = 1;
+    std::map<std::string, Mix_Music*, std::less<>> m_music;
+    std::map<std::string, Mix_Chunk*, std::less<>> m_chunks;
+    std::string m_music_name;
+    bool m_music_loop = false;
+    std::map<int, std::pair<std::string, bool>> m_channels;
+};
+
+} // namespace ml

@@ -1,0 +1,451 @@
+#include "platform/sdl/sdl_painter.hpp"
+
+#include "game/runtime/text_layout.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace ml {
+
+namespace {
+
+constexpr double scene_w = 800;
+constexpr double scene_h = 600;
+constexpr double corner_radius = 10;
+
+Uint8 alpha_of(double opacity)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(opacity, 0.0, 1.0) * 255));
+}
+
+SDL_Colour sdl_colour(colour c, double opacity)
+{
+    return SDL_Colour{c.r, c.g, c.b, alpha_of(opacity)};
+}
+
+// White text lines are combined by keeping the stronger alpha: exact for
+// white-on-transparent, and lines that touch do not erase each other.
+void blit_max_alpha(SDL_Surface* src, SDL_Surface* dst, int dx, int dy)
+{
+    SDL_LockSurface(src);
+    SDL_LockSurface(dst);
+    for (int y = 0; y < src->h; ++y) {
+        const int ty = y + dy;
+        if (ty < 0 || ty >= dst->h) {
+            continue;
+        }
+        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + ty * dst->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            const int tx = x + dx;
+            if (tx < 0 || tx >= dst->w) {
+                continue;
+            }
+            const Uint32 a = s[x] >> 24;
+            if (a > (d[tx] >> 24)) {
+                d[tx] = (a << 24) | 0x00FFFFFF;
+            }
+        }
+    }
+    SDL_UnlockSurface(dst);
+    SDL_UnlockSurface(src);
+}
+
+std::vector<SDL_FPoint> rounded_outline(SDL_FRect r, float radius)
+{
+    radius = std::min({radius, r.w / 2, r.h / 2});
+    std::vector<SDL_FPoint> pts;
+    constexpr int segments = 8;
+    const float cx[] = {r.x + r.w - radius, r.x + radius, r.x + radius, r.x + r.w - radius};
+    const float cy[] = {r.y + radius, r.y + radius, r.y + r.h - radius, r.y + r.h - radius};
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int i = 0; i <= segments; ++i) {
+            const double angle = (corner * 90.0 + i * 90.0 / segments) * std::numbers::pi / 180;
+            pts.push_back({cx[corner] + radius * static_cast<float>(std::cos(angle)),
+                           cy[corner] - radius * static_cast<float>(std::sin(angle))});
+        }
+    }
+    return pts;
+}
+
+} // namespace
+
+sdl_painter::sdl_painter(SDL_Renderer* renderer, const asset_catalog& assets) : m_renderer(renderer), m_assets(assets)
+{
+    update_layout();
+}
+
+sdl_painter::~sdl_painter()
+{
+    for (auto& [k, t] : m_sprites) {
+        SDL_DestroyTexture(t.tex);
+    }
+    for (auto& [k, t] : m_texts) {
+        SDL_DestroyTexture(t.tex);
+    }
+    for (auto& [k, f] : m_fonts) {
+        TTF_CloseFont(f);
+    }
+}
+
+void sdl_painter::update_layout()
+{
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    update_layout_for(w, h);
+}
+
+void sdl_painter::update_layout_for(int w, int h)
+{
+    const float scale = std::max(0.01f, std::min(static_cast<float>(w / scene_w), static_cast<float>(h / scene_h)));
+    if (scale != m_scale) {
+        // Everything rasterized at the old size would now be soft: start again.
+        for (auto& [k, t] : m_sprites) {
+            SDL_DestroyTexture(t.tex);
+        }
+        for (auto& [k, t] : m_texts) {
+            SDL_DestroyTexture(t.tex);
+        }
+        m_sprites.clear();
+        m_texts.clear();
+    }
+    m_scale = scale;
+    m_offset_x = (static_cast<float>(w) - static_cast<float>(scene_w) * m_scale) / 2;
+    m_offset_y = (static_cast<float>(h) - static_cast<float>(scene_h) * m_scale) / 2;
+}
+
+SDL_FPoint sdl_painter::to_scene(float px, float py) const
+{
+    return {(px - m_offset_x) / m_scale, (py - m_offset_y) / m_scale};
+}
+
+SDL_FRect sdl_painter::scene_rect(double x1, double y1, double x2, double y2) const
+{
+    const float l = m_offset_x + static_cast<float>(std::min(x1, x2)) * m_scale;
+    const float t = m_offset_y + static_cast<float>(std::min(y1, y2)) * m_scale;
+    return {l, t, static_cast<float>(std::abs(x2 - x1)) * m_scale, static_cast<float>(std::abs(y2 - y1)) * m_scale};
+}
+
+void sdl_painter::clear()
+{
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+}
+
+void sdl_painter::paint(const std::vector<draw_call>& calls)
+{
+    ++m_frame;
+    const SDL_Rect clip{static_cast<int>(std::floor(m_offset_x)), static_cast<int>(std::floor(m_offset_y)),
+                        static_cast<int>(std::ceil(scene_w * m_scale)), static_cast<int>(std::ceil(scene_h * m_scale))};
+    SDL_RenderSetClipRect(m_renderer, &clip);
+    paint_unclipped(calls);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void sdl_painter::paint_unclipped(const std::vector<draw_call>& calls)
+{
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    for (const draw_call& c : calls) {
+        switch (c.kind) {
+        case draw_call::op::sprite: draw_sprite(c); break;
+        case draw_call::op::text: draw_text(c); break;
+        case draw_call::op::rect: draw_rect(c, false); break;
+        case draw_call::op::round_rect: draw_rect(c, true); break;
+        }
+    }
+}
+
+TTF_Font* sdl_painter::font(const std::string& name, double size_in_scene)
+{
+    const font_asset* f = m_assets.font(name.empty() ? "font_dialogue" : name);
+    if (f == nullptr) {
+        f = m_assets.font("font_dialogue");
+    }
+    if (f == nullptr) {
+        return nullptr;
+    }
+    const int px = std::max(1, static_cast<int>(std::lround((size_in_scene > 0 ? size_in_scene : f->size) * m_scale)));
+    const auto key = std::make_pair(f->file, px);
+    const auto it = m_fonts.find(key);
+    if (it != m_fonts.end()) {
+        return it->second;
+    }
+    TTF_Font* font = TTF_OpenFont((m_assets.root() / f->file).c_str(), px);
+    if (font == nullptr) {
+        std::fprintf(stderr, "midnight-letters: %s: %s\n", f->file.c_str(), TTF_GetError());
+    }
+    m_fonts[key] = font;
+    return font;
+}
+
+double sdl_painter::measure(const std::string& font_name, const std::string& text)
+{
+    TTF_Font* f = font(font_name, 0);
+    int w = 0;
+    if (f != nullptr && !text.empty()) {
+        TTF_SizeUTF8(f, text.c_str(), &w, nullptr);
+    }
+    return w / m_scale;
+}
+
+sdl_painter::texture* sdl_painter::sprite_texture(const sprite_asset& s, int image, double object_scale)
+{
+    // Large scales get their own raster, in quarter steps, so a growing logo stays sharp.
+    const int bucket = object_scale <= 1 ? 4 : static_cast<int>(std::ceil(object_scale * 4));
+    const sprite_key key{s.name, image, bucket};
+    const auto it = m_sprites.find(key);
+    if (it != m_sprites.end()) {
+        it->second.used = m_frame;
+        return it->second.tex ? &it->second : nullptr;
+    }
+    texture& t = m_sprites[key];
+    t.used = m_frame;
+    const std::string& file = s.files[static_cast<std::size_t>(image) % s.files.size()];
+    const auto path = m_assets.root() / file;
+    const double raster = m_scale * bucket / 4.0;
+    const int pw = std::max(1, static_cast<int>(std::lround(s.width * raster)));
+    const int ph = std::max(1, static_cast<int>(std::lround(s.height * raster)));
+    SDL_Surface* surface = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+        surface = file.ends_with(".svg") ? IMG_LoadSizedSVG_RW(rw, pw, ph) : IMG_Load_RW(rw, 0);
+        SDL_RWclose(rw);
+    }
+    if (surface == nullptr) {
+        std::fprintf(stderr, "midnight-letters: cannot draw %s: %s\n", path.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    if (s.label && image == 0) {
+        const sprite_label& l = *s.label;
+        TTF_Font* f = font(l.font.empty() ? "font_chapter" : l.font, l.size * bucket / 4.0);
+        if (f != nullptr) {
+            SDL_Surface* text = TTF_RenderUTF8_Blended(f, l.text.c_str(), SDL_Colour{255, 250, 238, 255});
+            SDL_Surface* shadow = TTF_RenderUTF8_Blended(f, l.text.c_str(), SDL_Colour{26, 20, 38, 160});
+            if (text != nullptr && shadow != nullptr) {
+                const double cx = (l.centre_x < 0 ? s.width / 2 : l.centre_x) * raster;
+                const double cy = (l.centre_y < 0 ? s.height / 2 : l.centre_y) * raster;
+                const int off = std::max(1, static_cast<int>(std::lround(2 * raster)));
+                SDL_Rect at{static_cast<int>(std::lround(cx - text->w / 2.0)),
+                            static_cast<int>(std::lround(cy - text->h / 2.0)), text->w, text->h};
+                SDL_Rect shadow_at{at.x + off, at.y + off, text->w, text->h};
+                SDL_SetSurfaceBlendMode(shadow, SDL_BLENDMODE_BLEND);
+                SDL_SetSurfaceBlendMode(text, SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(shadow, nullptr, surface, &shadow_at);
+                SDL_BlitSurface(text, nullptr, surface, &at);
+            }
+            SDL_FreeSurface(text);
+            SDL_FreeSurface(shadow);
+        }
+    }
+    t.tex = SDL_CreateTextureFromSurface(m_renderer, surface);
+    t.w = surface->w;
+    t.h = surface->h;
+    SDL_FreeSurface(surface);
+    if (t.tex != nullptr) {
+        SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+    }
+    return t.tex ? &t : nullptr;
+}
+
+void sdl_painter::draw_sprite(const draw_call& c)
+{
+    const sprite_asset* s = m_assets.sprite(c.name);
+    if (s == nullptr || c.opacity <= 0 || c.scale_x == 0 || c.scale_y == 0) {
+        return;
+    }
+    texture* t = sprite_texture(*s, c.image, std::max(std::abs(c.scale_x), std::abs(c.scale_y)));
+    if (t == nullptr) {
+        return;
+    }
+    const double left = c.x - s->origin_x * c.scale_x;
+    const double top = c.y - s->origin_y * c.scale_y;
+    const SDL_FRect dst = scene_rect(left, top, left + s->width * c.scale_x, top + s->height * c.scale_y);
+    int flip = SDL_FLIP_NONE;
+    flip |= c.scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0;
+    flip |= c.scale_y < 0 ? SDL_FLIP_VERTICAL : 0;
+    SDL_SetTextureAlphaMod(t->tex, alpha_of(c.opacity));
+    SDL_RenderCopyExF(m_renderer, t->tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+sdl_painter::texture* sdl_painter::text_texture(const draw_call& c)
+{
+    TTF_Font* f = font(c.name, 0);
+    if (f == nullptr) {
+        return nullptr;
+    }
+    const int wrap_px = c.wrap > 0 ? static_cast<int>(std::lround(c.wrap * m_scale)) : 0;
+    const int sep_px = c.sep > 0 ? static_cast<int>(std::lround(c.sep * m_scale)) : TTF_FontLineSkip(f);
+    const text_key key{c.name, TTF_FontHeight(f), c.text, wrap_px, sep_px};
+    const auto it = m_texts.find(key);
+    if (it != m_texts.end()) {
+        it->second.used = m_frame;
+        return it->second.tex ? &it->second : nullptr;
+    }
+    texture& t = m_texts[key];
+    t.used = m_frame;
+    const auto lines = layout_lines(c.text, wrap_px, [f](std::string_view piece) {
+        int w = 0;
+        const std::string s(piece);
+        if (!s.empty()) {
+            TTF_SizeUTF8(f, s.c_str(), &w, nullptr);
+        }
+        return static_cast<double>(w);
+    });
+    std::vector<SDL_Surface*> rendered;
+    int width = 1;
+    for (const std::string& line : lines) {
+        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Colour{255, 255, 255, 255});
+        SDL_Surface* converted = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_FreeSurface(s);
+        rendered.push_back(converted);
+        width = std::max(width, converted ? converted->w : 0);
+    }
+    const int height = std::max(1, static_cast<int>(lines.size() - 1) * sep_px + TTF_FontHeight(f));
+    SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(all, nullptr, 0x00FFFFFF);
+    for (std::size_t i = 0; i < rendered.size(); ++i) {
+        if (rendered[i] != nullptr) {
+            blit_max_alpha(rendered[i], all, 0, static_cast<int>(i) * sep_px);
+            SDL_FreeSurface(rendered[i]);
+        }
+    }
+    t.tex = SDL_CreateTextureFromSurface(m_renderer, all);
+    t.w = all->w;
+    t.h = all->h;
+    SDL_FreeSurface(all);
+    if (t.tex != nullptr) {
+        SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    }
+    return t.tex ? &t : nullptr;
+}
+
+void sdl_painter::draw_text(const draw_call& c)
+{
+    if (c.text.empty() || c.opacity <= 0) {
+        return;
+    }
+    texture* t = text_texture(c);
+    if (t == nullptr) {
+        return;
+    }
+    const float x = m_offset_x + static_cast<float>(c.x) * m_scale;
+    const float y = m_offset_y + static_cast<float>(c.y) * m_scale;
+    const float w = static_cast<float>(t->w);
+    const float h = static_cast<float>(t->h);
+    const SDL_Colour tl = sdl_colour(c.colours.top_left, c.opacity);
+    const SDL_Colour tr = sdl_colour(c.colours.top_right, c.opacity);
+    const SDL_Colour br = sdl_colour(c.colours.bottom_right, c.opacity);
+    const SDL_Colour bl = sdl_colour(c.colours.bottom_left, c.opacity);
+    const auto avg = [&](auto member) {
+        return static_cast<Uint8>((tl.*member + tr.*member + br.*member + bl.*member + 2) / 4);
+    };
+    // The centre vertex carries the mean colour, so the crossed pattern blends
+    // through the middle instead of splitting along one diagonal.
+    const SDL_Colour mid{avg(&SDL_Colour::r), avg(&SDL_Colour::g), avg(&SDL_Colour::b), alpha_of(c.opacity)};
+    const SDL_Vertex v[5] = {
+        {{x, y}, tl, {0, 0}},         {{x + w, y}, tr, {1, 0}},        {{x + w, y + h}, br, {1, 1}},
+        {{x, y + h}, bl, {0, 1}},     {{x + w / 2, y + h / 2}, mid, {0.5f, 0.5f}},
+    };
+    const int indices[12] = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+    SDL_RenderGeometry(m_renderer, t->tex, v, 5, indices, 12);
+}
+
+void sdl_painter::fill_polygon(const std::vector<SDL_FPoint>& points, SDL_Colour colour)
+{
+    SDL_FPoint centre{0, 0};
+    for (const SDL_FPoint& p : points) {
+        centre.x += p.x / static_cast<float>(points.size());
+        centre.y += p.y / static_cast<float>(points.size());
+    }
+    std::vector<SDL_Vertex> v;
+    v.push_back({centre, colour, {0, 0}});
+    for (const SDL_FPoint& p : points) {
+        v.push_back({p, colour, {0, 0}});
+    }
+    std::vector<int> idx;
+    const int n = static_cast<int>(points.size());
+    for (int i = 0; i < n; ++i) {
+        idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+    }
+    SDL_RenderGeometry(m_renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+void sdl_painter::stroke_polygon(const std::vector<SDL_FPoint>& outer, float width, SDL_Colour colour)
+{
+    SDL_FPoint centre{0, 0};
+    for (const SDL_FPoint& p : outer) {
+        centre.x += p.x / static_cast<float>(outer.size());
+        centre.y += p.y / static_cast<float>(outer.size());
+    }
+    std::vector<SDL_Vertex> v;
+    const int n = static_cast<int>(outer.size());
+    for (int i = 0; i < n; ++i) {
+        // The inner ring lies `width` inside along the direction to the centre.
+        const SDL_FPoint p = outer[static_cast<std::size_t>(i)];
+        const float dx = centre.x - p.x;
+        const float dy = centre.y - p.y;
+        const float len = std::max(0.001f, std::sqrt(dx * dx + dy * dy));
+        v.push_back({p, colour, {0, 0}});
+        v.push_back({{p.x + dx / len * width, p.y + dy / len * width}, colour, {0, 0}});
+    }
+    std::vector<int> idx;
+    for (int i = 0; i < n; ++i) {
+        const int a = 2 * i;
+        const int b = 2 * ((i + 1) % n);
+        idx.insert(idx.end(), {a, b, a + 1, a + 1, b, b + 1});
+    }
+    SDL_RenderGeometry(m_renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
+}
+
+void sdl_painter::draw_rect(const draw_call& c, bool rounded)
+{
+    if (c.opacity <= 0) {
+        return;
+    }
+    const SDL_Colour col = sdl_colour(c.colours.top_left, c.opacity);
+    const SDL_FRect r = scene_rect(c.x, c.y, c.x2, c.y2);
+    const float line = std::max(1.0f, 1.5f * m_scale);
+    if (rounded) {
+        const auto outline = rounded_outline(r, static_cast<float>(corner_radius) * m_scale);
+        c.filled ? fill_polygon(outline, col) : stroke_polygon(outline, line, col);
+        return;
+    }
+    SDL_SetRenderDrawColor(m_renderer, col.r, col.g, col.b, col.a);
+    if (c.filled) {
+        SDL_RenderFillRectF(m_renderer, &r);
+        return;
+    }
+    const SDL_FRect edges[4] = {{r.x, r.y, r.w, line},
+                                {r.x, r.y + r.h - line, r.w, line},
+                                {r.x, r.y, line, r.h},
+                                {r.x + r.w - line, r.y, line, r.h}};
+    SDL_RenderFillRectsF(m_renderer, edges, 4);
+}
+
+void sdl_painter::trim_caches()
+{
+    constexpr std::uint64_t keep_frames = 600;
+    for (auto* cache : {&m_texts, static_cast<std::map<text_key, texture>*>(nullptr)}) {
+        if (cache == nullptr) {
+            break;
+        }
+        for (auto it = cache->begin(); it != cache->end();) {
+            if (m_frame - it->second.used > keep_frames) {
+                SDL_DestroyTexture(it->second.tex);
+                it = cache->erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+} // namespace ml

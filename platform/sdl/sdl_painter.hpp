@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/runtime/asset_catalog.hpp"
+#include "game/runtime/draw_list.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace ml {
+
+// Draws recorded frames with an SDL renderer: the 800 x 600 scene letterboxed
+// into the output, with SVG sprites and text rasterized at the output's real
+// pixel size so both stay crisp at any window size.
+class sdl_painter {
+public:
+    sdl_painter(SDL_Renderer* renderer, const asset_catalog& assets);
+    ~sdl_painter();
+    sdl_painter(const sdl_painter&) = delete;
+    sdl_painter& operator=(const sdl_painter&) = delete;
+
+    // Recomputes the letterbox from the renderer's output size.
+    void update_layout();
+    // The same for a drawing target of a given pixel size (the contact sheet's pages).
+    void update_layout_for(int width, int height);
+    void clear();
+    void paint(const std::vector<draw_call>& calls);
+    // Paints within whatever clip rectangle the caller has set.
+    void paint_unclipped(const std::vector<draw_call>& calls);
+
+    // Scene point of an output pixel.
+    SDL_FPoint to_scene(float px, float py) const;
+    // Output pixels per scene pixel.
+    float scale() const { return m_scale; }
+    SDL_FRect scene_rect(double x1, double y1, double x2, double y2) const;
+    // Width in scene pixels of a text in a font (for the name prompt's caret).
+    double measure(const std::string& font, const std::string& text);
+    // Drops cached textures not used for a while.
+    void trim_caches();
+
+private:
+    struct texture {
+        SDL_Texture* tex = nullptr;
+        int w = 0;
+        int h = 0;
+        std::uint64_t used = 0;
+    };
+    using sprite_key = std::tuple<std::string, int, int>; // name, image, size bucket
+    using text_key = std::tuple<std::string, int, std::string, int, int>;
+
+    TTF_Font* font(const std::string& name, double size_in_scene);
+    texture* sprite_texture(const sprite_asset& s, int image, double object_scale);
+    texture* text_texture(const draw_call& c);
+    void draw_sprite(const draw_call& c);
+    void draw_text(const draw_call& c);
+    void draw_rect(const draw_call& c, bool rounded);
+    void fill_polygon(const std::vector<SDL_FPoint>& points, SDL_Colour colour);
+    void stroke_polygon(const std::vector<SDL_FPoint>& points, float width, SDL_Colour colour);
+
+    SDL_Renderer* m_renderer;
+    const asset_catalog& m_assets;
+    float m_scale = 1;
+    float m_offset_x = 0;
+    float m_offset_y = 0;
+    std::uint64_t m_frame = 0;
+    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+    std::map<sprite_key, texture> m_sprites;
+    std::map<text_key, texture> m_texts;
+};
+
+} // namespace ml
