@@ -1,0 +1,109 @@
+#include "tests/test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <unistd.h>
+
+namespace ml::test {
+
+temp_dir::temp_dir()
+{
+    static std::atomic<int> counter{0};
+    m_path = std::filesystem::temp_directory_path() /
+             ("ml-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(m_path);
+    std::filesystem::create_directories(m_path);
+}
+
+temp_dir::~temp_dir()
+{
+    std::error_code ec;
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ec);
+    std::filesystem::remove_all(m_path, ec);
+}
+
+const game_content& real_content()
+{
+    static const std::unique_ptr<game_content> content = game_content::load(ML_ASSETS_DIR);
+    return *content;
+}
+
+game_session::game_session(const game_content& content)
+    : m_host(std::make_unique<headless_host>(content, m_dir.path()))
+{
+}
+
+std::filesystem::path game_session::save_file() const
+{
+    return m_dir.path() / "savegame.ini";
+}
+
+void game_session::tick(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        m_host->step({});
+    }
+}
+
+void game_session::tap(double x, double y)
+{
+    m_host->step({input_event::press(x, y), input_event::release(x, y)});
+}
+
+void game_session::tap(const std::string& kind)
+{
+    const object* o = w().find_first(kind);
+    ASSERT_NE(o, nullptr) << "no live " << kind;
+    const auto a = o->press_area(w());
+    ASSERT_TRUE(a.has_value()) << kind << " has no press area";
+    tap(a->centre_x(), a->centre_y());
+}
+
+void game_session::key(int code)
+{
+    m_host->step({input_event::key(code)});
+}
+
+std::string game_session::run(const std::string& command)
+{
+    return run_command(*m_host, command, 1);
+}
+
+std::string read_text(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write_text(const std::filesystem::path& file, const std::string& text)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+} // namespace ml::test
+
+namespace ml::test {
+
+std::unique_ptr<game_content> content_with(const std::vector<std::string>& scripts)
+{
+    auto content = std::make_unique<game_content>();
+    content->assets = real_content().assets;
+    content->config = real_content().config;
+    for (const std::string& text : scripts) {
+        chapter_load r = parse_chapter(text, "test.txt", content->assets);
+        EXPECT_TRUE(r.errors.empty()) << (r.errors.empty() ? "" : r.errors.front());
+        if (r.script) {
+            content->chapters.scripts.push_back(std::move(*r.script));
+        }
+    }
+    return content;
+}
+
+} // namespace ml::test

@@ -95,21 +95,30 @@ def nearest(pc, around):
 
 
 def voicing(chord, lo, hi, n, prev=None, center=None):
-    """n chord tones between lo and hi, as close as possible to prev."""
+    """n chord tones between lo and hi, as close as possible to prev. Adjacent
+    semitones are avoided, and all tones kept, as long as the range allows."""
+    for strict in (True, False):
+        v = _voicing(chord, lo, hi, n, prev, center, strict)
+        if v:
+            return v
+    raise ValueError(f"no voicing of {chord.symbol} in {lo}..{hi}")
+
+
+def _voicing(chord, lo, hi, n, prev, center, strict):
     pcs = chord.pcs()
     essential = {chord.tone(3)}
     if len(chord.intervals) > 3:
         essential.add(chord.tone(7))
     pool = [p for p in range(lo, hi + 1) if p % 12 in pcs]
-    want = min(n, len(set(pcs)))
+    want = min(n, len(set(pcs))) if strict else min(n, 3, len(set(pcs)))
     best, best_score = None, None
     for combo in itertools.combinations(pool, n):
         got = {p % 12 for p in combo}
         if len(got) < want or not essential <= got:
             continue
-        if combo[-1] - combo[0] > 16:
+        if combo[-1] - combo[0] > (4 * n + 4 if strict else 24):
             continue
-        if any(b - a == 1 for a, b in zip(combo, combo[1:])):
+        if strict and any(b - a == 1 for a, b in zip(combo, combo[1:])):
             continue
         if prev:
             score = sum(abs(a - b) for a, b in zip(combo, prev))
@@ -118,9 +127,7 @@ def voicing(chord, lo, hi, n, prev=None, center=None):
             score = abs(sum(combo) / n - mid)
         if best_score is None or score < best_score:
             best, best_score = combo, score
-    if best is None:
-        raise ValueError(f"no voicing of {chord.symbol} in {lo}..{hi}")
-    return list(best)
+    return list(best) if best else None
 
 
 def progression(text, start, bar_beats):

@@ -292,19 +292,25 @@ def skyline(c, rng, x0, x1, base, hmin, hmax, color, lit=None, lit_p=0.25, wmin=
 
 
 def person(x, base, h, rng, arms=False):
-    """Silhouette path of a standing figure, head to waist, for crowds."""
-    hr = h * 0.13
-    sw = h * 0.26
-    neck = base - h + hr * 2.1
-    d = d_circle(x, base - h + hr, hr)
-    d += d_poly([(x - sw * 0.35, neck), (x + sw * 0.35, neck), (x + sw, neck + h * 0.12),
-                 (x + sw * 1.05, base), (x - sw * 1.05, base), (x - sw, neck + h * 0.12)])
+    """Silhouette path of a figure from the head down to base, for crowds; some wave an arm."""
+    hr = h * 0.12
+    head = base - h + hr
+    neck = head + hr * 1.05
+    sh = neck + h * 0.06
+    sw = h * 0.24
+    d = d_circle(x, head, hr)
+    d += 'M%s %sL%s %sQ%s %s %s %sL%s %sL%s %sL%s %sQ%s %s %s %sZ' % (
+        num(x - hr * 0.45), num(neck), num(x + hr * 0.45), num(neck), num(x + sw), num(sh - h * 0.02),
+        num(x + sw), num(sh + h * 0.1), num(x + sw * 0.9), num(base), num(x - sw * 0.9), num(base),
+        num(x - sw), num(sh + h * 0.1), num(x - sw), num(sh - h * 0.02), num(x - hr * 0.45), num(neck))
     if arms:
-        side = rng.choice([-1, 1])
-        ax = x + side * sw * 0.8
-        d += d_poly([(ax - 5, neck + h * 0.14), (ax + 5, neck + h * 0.14),
-                     (ax + side * h * 0.2 + 4, neck - h * 0.45), (ax + side * h * 0.2 - 4, neck - h * 0.47)])
-        d += d_circle(ax + side * h * 0.2, neck - h * 0.48, 5)
+        sides = [rng.choice([-1, 1])] if rng.random() < 0.7 else [-1, 1]
+        for side in sides:
+            ax, ay = x + side * sw * 0.75, sh + h * 0.04
+            hx, hy = x + side * (sw + h * 0.14), head - h * 0.3
+            aw = h * 0.045
+            d += d_poly([(ax - aw, ay), (ax + aw, ay), (hx + aw * 0.8, hy), (hx - aw * 0.8, hy)])
+            d += d_circle(hx, hy - aw * 0.6, aw * 1.2)
     return d
 
 

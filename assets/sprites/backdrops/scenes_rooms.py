@@ -11,6 +11,21 @@ WOOD_DK = mix(WOOD, INK, 0.45)
 WALL = mix(NIGHT1, PLUM, 0.25)
 
 
+def d_treeline(rng, x0, x1, base, top, low):
+    """Round tree tops between x0 and x1 as one shape, closed along base."""
+    d = 'M%s %s' % (num(x0), num(base))
+    x = x0
+    y = rng.uniform(top, low)
+    d += 'L%s %s' % (num(x0), num(y))
+    while x < x1:
+        step = min(rng.uniform(22, 36), x1 - x)
+        ny = rng.uniform(top, low) if x + step < x1 else rng.uniform(top, low)
+        d += 'Q%s %s %s %s' % (num(x + step / 2), num(min(y, ny) - step * 0.7), num(x + step), num(ny))
+        x += step
+        y = ny
+    return d + 'L%s %sZ' % (num(x1), num(base))
+
+
 def night_window(c, rng, x, y, w, h, moon_at=None, rain_n=0, lit_p=0.2):
     """A view of Harbourview's roofs at night inside the box; the frame is the caller's."""
     c.rect(x, y, w, h, c.vgrad(y, y + h, [(0, NIGHT0), (0.7, NIGHT2), (1, mix(NIGHT2, PLUM, 0.4))]))
@@ -226,21 +241,20 @@ def lounge(c):
     c.rect(0, 340, 610, 96, mix(wall, NIGHT0, 0.2))
     c.rect(0, 336, 610, 6, mix(wall, CREAM, 0.15))
     c.poly([(610, 340), (800, 320), (800, 330), (610, 346)], mix(wall, CREAM, 0.1))
-    c.rect(0, 90, 800, 8, mix(NIGHT0, INK, 0.1))
+    c.rect(0, 90, 610, 8, mix(NIGHT0, INK, 0.1))
+    c.poly([(610, 90), (800, 42), (800, 50), (610, 98)], mix(NIGHT0, INK, 0.1))
     # carpet floor
     c.poly([(0, 436), (610, 436), (800, 600), (0, 600)], c.vgrad(436, 600, [(0, mix(PLUM, NIGHT1, 0.55)),
                                                                         (1, mix(PLUM, NIGHT0, 0.55))]))
-    c.line(''.join('M%s 436L%s 600' % (num(40 + k * 70), num(-120 + k * 110)) for k in range(10)),
-           mix(PLUM, NIGHT0, 0.7), 1.5, opacity=0.4)
+    c.ellipse(400, 530, 300, 52, mix(TEAL, NIGHT1, 0.6))
+    c.path(d_ellipse(400, 530, 300, 52) + d_ellipse(400, 530, 286, 45), mix(TEAL, NIGHT1, 0.4), fill_rule='evenodd')
 
     # tall window on the left: the campus at night
     wx, wy, ww, wh = 34, 140, 176, 190
     c.rect(wx - 8, wy - 8, ww + 16, wh + 16, mix(CREAM, NIGHT2, 0.6))
     c.rect(wx, wy, ww, wh, c.vgrad(wy, wy + wh, [(0, NIGHT0), (1, mix(NIGHT2, PLUM, 0.4))]))
     stars(c, rng, 20, (wx + 4, wy + 4, wx + ww - 4, wy + 90), op=0.6)
-    trees = ''.join(d_ellipse(wx + k * 30 + rng.uniform(-6, 6), wy + wh - 40 + rng.uniform(-10, 10), 26, 32)
-                    for k in range(7))
-    c.path(trees, mix(NIGHT0, MOSS, 0.18))
+    c.path(d_treeline(rng, wx, wx + ww, wy + wh, wy + wh - 78, wy + wh - 50), mix(NIGHT0, MOSS, 0.18))
     c.path(d_rect(wx + 70, wy + 110, 60, 80), mix(NIGHT1, NIGHT0, 0.3))
     c.path(''.join(d_rect(wx + 76 + 14 * k, wy + 122 + 16 * r, 7, 8) for k in range(4) for r in range(3)
                    if (k + r) % 3), AMBER, opacity=0.6)
@@ -297,7 +311,347 @@ def lounge(c):
     c.poly([(80, 570), (130, 560), (140, 586), (88, 594)], mix(CREAM, NIGHT1, 0.5))
 
 
+def lantern(c, x, y, r, cord_top=0, color=AMBER):
+    """A round paper lantern, the café's namesake."""
+    c.line('M%s %sL%s %s' % (num(x), num(cord_top), num(x), num(y - r)), mix(NIGHT0, INK, 0.3), 1.5)
+    c.glow(x, y, r * 5, color=AMBER, op=0.28)
+    c.circle(x, y, r, mix(color, AMBER_LT, 0.3))
+    c.path(d_ellipse(x, y, r * 0.55, r) , mix(color, AMBER_LT, 0.65), opacity=0.6)
+    c.line('M%s %sh%s M%s %sh%s' % (num(x - r * 0.9), num(y - r * 0.45), num(r * 1.8), num(x - r * 0.9),
+                                    num(y + r * 0.45), num(r * 1.8)), mix(color, PLUM, 0.3), 1.2, opacity=0.6)
+    c.rect(x - r * 0.35, y - r - 3, r * 0.7, 4, INK)
+    c.rect(x - r * 0.35, y + r - 1, r * 0.7, 4, INK)
+
+
+def cafe(c):
+    """The Lantern Café: warm lamps, rain on the big window, the small stage under it."""
+    rng = random.Random(1)
+    brick = mix(ROSE, PLUM, 0.5)
+    wall = mix(brick, NIGHT1, 0.62)
+    c.rect(0, 0, 800, 600, wall)
+    # bricks as one shadow tone
+    bricks = []
+    for row in range(0, 24):
+        y = 96 + row * 14
+        off = 0 if row % 2 else 20
+        for x in range(-off, 800, 40):
+            bricks.append(d_rect(x + 1, y + 1, 38, 12))
+    c.path(''.join(bricks), mix(brick, NIGHT1, 0.55), opacity=0.7)
+    # ceiling and beams
+    c.rect(0, 0, 800, 96, mix(NIGHT0, INK, 0.3))
+    c.path(''.join(d_rect(x, 0, 26, 96) for x in (40, 250, 524, 734)), mix(WOOD, NIGHT0, 0.55))
+    c.rect(0, 86, 800, 14, mix(WOOD, NIGHT0, 0.45))
+
+    # the big window: the wet street at night, rain on the glass
+    wx, wy, ww, wh = 236, 138, 328, 222
+    c.rect(wx - 14, wy - 14, ww + 28, wh + 28, mix(WOOD, NIGHT0, 0.3))
+    c.rect(wx, wy, ww, wh, c.vgrad(wy, wy + wh, [(0, NIGHT0), (1, NIGHT2)]))
+    skyline(c, rng, wx, wx + ww, wy + wh - 40, 60, 140, mix(NIGHT1, NIGHT0, 0.25), lit=AMBER, lit_p=0.3,
+            wmin=50, wmax=90, win=(6, 8), gables=0.2, lit_op=0.7)
+    c.rect(wx, wy + wh - 40, ww, 40, mix(NIGHT2, NIGHT0, 0.3))
+    # street lamp and its reflection on the wet road
+    c.rect(wx + 250, wy + 70, 4, 112, mix(NIGHT0, INK, 0.2))
+    c.glow(wx + 252, wy + 70, 40, color=AMBER_LT, op=0.75)
+    c.path(''.join(d_rect(wx + 240 + rng.uniform(-4, 4), wy + wh - 36 + k * 6, rng.uniform(14, 26), 2) for k in range(6)),
+           AMBER_LT, opacity=0.35)
+    rain(c, rng, 120, (wx, wy, wx + ww, wy + wh), length=16, slant=-3, color=mix(NIGHT3, CREAM, 0.35), op=0.45)
+    drops = ''.join(d_circle(rng.uniform(wx + 4, wx + ww - 4), rng.uniform(wy + 4, wy + wh - 4), rng.uniform(1.2, 2.6))
+                    for _ in range(60))
+    c.path(drops, mix(NIGHT3, CREAM, 0.55), opacity=0.5)
+    trails = ''.join('M%s %sq%s %s %s %s' % (num(x), num(y), num(rng.uniform(-3, 3)), num(12), num(rng.uniform(-2, 2)),
+                                             num(rng.uniform(18, 40)))
+                     for x, y in ((rng.uniform(wx + 8, wx + ww - 8), rng.uniform(wy, wy + wh - 50)) for _ in range(14)))
+    c.line(trails, mix(NIGHT3, CREAM, 0.5), 2, opacity=0.4)
+    c.path(d_rect(wx + ww / 2 - 4, wy, 8, wh) + d_rect(wx, wy + 74, ww, 6), mix(WOOD, NIGHT0, 0.3))
+    c.poly([(wx + 30, wy + wh), (wx + 90, wy), (wx + 112, wy), (wx + 52, wy + wh)], CREAM, opacity=0.04)
+
+    # chalk menu board over the counter
+    c.rect(28, 136, 176, 120, mix(WOOD, NIGHT0, 0.35))
+    c.rect(36, 144, 160, 104, mix(NIGHT0, MOSS, 0.15))
+    chalk = ''.join('M%s %sh%s' % (num(50), num(180 + k * 14), num(rng.uniform(60, 120))) for k in range(5))
+    c.line(chalk, CREAM, 2, opacity=0.35)
+    c.line('M52 162 h40 M110 162 h30', CREAM, 3, opacity=0.45)
+    c.path('M150 190 h28 v14 a14 10 0 0 1 -28 0 Z', CREAM, opacity=0.4)
+    c.line('M178 196 q8 2 0 10 M156 182 q-4 -6 2 -10 M166 182 q-4 -6 2 -10', CREAM, 1.5, opacity=0.4)
+
+    # lanterns, the warm light of the place
+    c.glow(400, 250, 420, 300, color=AMBER, op=0.18)
+    for x, y, r in ((300, 160, 13), (400, 148, 11), (500, 162, 13), (650, 172, 15), (748, 150, 12)):
+        lantern(c, x, y, r, cord_top=96)
+
+    # the stage, a step up, with a stool, a microphone and a guitar
+    stage = mix(WOOD, NIGHT0, 0.25)
+    c.poly([(206, 402), (594, 402), (620, 430), (180, 430)], mix(WOOD, AMBER, 0.12))
+    c.rect(180, 430, 440, 22, stage)
+    c.line('M194 430 v22 M300 430 v22 M500 430 v22 M606 430 v22', mix(stage, INK, 0.3), 2)
+    c.poly([(340, 100), (460, 100), (560, 428), (240, 428)], AMBER_LT, opacity=0.05)
+    c.glow(400, 418, 180, 24, color=AMBER_LT, op=0.4)
+    c.path(d_ellipse(348, 362, 26, 6) + d_rect(344, 362, 8, 52) + d_rect(330, 392, 36, 4), mix(NIGHT0, INK, 0.2))
+    c.line('M340 366 L328 414 M356 366 L368 414', mix(NIGHT0, INK, 0.2), 4)
+    c.line('M452 414 L452 316 M440 414 L464 414', mix(NIGHT2, INK, 0.3), 3)
+    c.line('M452 318 L440 306', mix(NIGHT2, INK, 0.3), 3)
+    c.path(d_ellipse(438, 303, 5, 7), mix(NIGHT3, CREAM, 0.2), transform='rotate(-40 438 303)')
+    # guitar leaning on its stand
+    gt = 'rotate(-12 398 380)'
+    c.path(d_ellipse(398, 396, 20, 18) + d_ellipse(398, 370, 15, 14), mix(AMBER, WOOD, 0.5), transform=gt)
+    c.circle(398, 382, 6, INK, transform=gt)
+    c.rect(395, 300, 6, 72, mix(WOOD, INK, 0.5), transform=gt)
+    c.rect(393, 292, 10, 12, mix(WOOD, INK, 0.5), transform=gt)
+    c.line('M386 414 L398 396 L410 414', INK, 2.5)
+
+    # counter with the coffee machine
+    c.rect(0, 300, 226, 16, mix(WOOD, CREAM, 0.1))
+    c.rect(0, 316, 220, 150, mix(WOOD, NIGHT0, 0.35))
+    c.path(''.join(d_rect(10 + k * 54, 330, 44, 120) for k in range(4)), mix(WOOD, NIGHT0, 0.5))
+    c.path(d_rrect(40, 236, 96, 64, 6), mix(TEAL, NIGHT1, 0.3))
+    c.rect(40, 236, 96, 10, mix(TEAL, CREAM, 0.3))
+    c.path(d_rect(56, 262, 12, 16) + d_rect(108, 262, 12, 16), mix(NIGHT3, CREAM, 0.25))
+    c.path(d_rect(54, 284, 16, 14) + d_rect(106, 284, 16, 14), CREAM, opacity=0.85)
+    c.circle(88, 266, 10, mix(NIGHT3, CREAM, 0.5))
+    c.line('M88 266 L92 259', INK, 1.5)
+    c.line('M62 232 q-6 -8 0 -14 q6 -6 0 -14 M114 232 q6 -8 0 -14 q-6 -6 0 -14', CREAM, 1.6, opacity=0.25)
+    c.path(''.join(d_rect(150 + k * 16, 286, 12, 14) for k in range(4)), mix(CREAM, NIGHT1, 0.25))
+    c.glow(110, 300, 150, 40, color=AMBER_LT, op=0.25)
+
+    # floor, and a table for two by the window
+    c.rect(0, 452, 800, 148, c.vgrad(452, 600, [(0, mix(WOOD, NIGHT0, 0.35)), (1, mix(WOOD, INK, 0.6))]))
+    c.line(''.join('M%s 452L%s 600' % (num(400 + (k - 8) * 46), num(400 + (k - 8) * 120)) for k in range(17)),
+           mix(WOOD, INK, 0.55), 1.5, opacity=0.45)
+    tx = 690
+    c.glow(tx, 470, 120, 26, color=NIGHT0, op=0.5, soft=False)
+    c.ellipse(tx, 420, 70, 12, mix(WOOD, CREAM, 0.12))
+    c.rect(tx - 4, 420, 8, 50, mix(NIGHT0, INK, 0.3))
+    c.rect(tx - 24, 466, 48, 5, mix(NIGHT0, INK, 0.3))
+    c.path(d_rect(tx - 36, 404, 18, 16) + d_rect(tx + 12, 406, 16, 14), CREAM)
+    c.path(d_ellipse(tx - 27, 404, 9, 2.5) + d_ellipse(tx + 20, 406, 8, 2.2), mix(WOOD, INK, 0.4))
+    c.circle(tx - 2, 412, 7, AMBER_LT)
+    c.glow(tx - 2, 410, 50, color=AMBER_LT, op=0.5)
+    for side in (-1, 1):
+        cx = tx + side * 84
+        back = cx + side * 18
+        c.path(d_rect(cx - 22, 428, 44, 7) + d_rect(back - 3, 350, 6, 122) + d_rect(cx - side * 18 - 2, 434, 5, 38)
+               + d_rrect(back - 6, 348, 12, 44, 5), mix(PLUM, NIGHT0, 0.45))
+
+
+def bulbs(c, x0, y0, x1, y1, sag, n, colors, r=4.5, glow=26, op=0.55):
+    """A string of coloured bulbs hanging in a curve from (x0, y0) to (x1, y1)."""
+    mx, my = (x0 + x1) / 2, (y0 + y1) / 2 + sag
+    c.line('M%s %sQ%s %s %s %s' % (num(x0), num(y0), num(mx), num(my + sag), num(x1), num(y1)),
+           mix(NIGHT0, INK, 0.3), 1.5)
+    for k in range(n):
+        t = (k + 0.5) / n
+        x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
+        y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (my + sag) + t * t * y1
+        col = colors[k % len(colors)]
+        c.glow(x, y + r, glow, color=col, op=op)
+        c.rect(x - 1.5, y - 1, 3, 3, INK)
+        c.ellipse(x, y + r + 1, r * 0.75, r, mix(col, CREAM, 0.35))
+
+
+def party(c):
+    """A party in a student house: coloured lights, a crowd, the music."""
+    rng = random.Random(2)
+    wall = mix(PLUM, NIGHT0, 0.55)
+    c.rect(0, 0, 800, 600, c.vgrad(0, 430, [(0, mix(NIGHT0, INK, 0.3)), (0.3, mix(wall, NIGHT0, 0.4)), (1, wall)]))
+    # coloured light thrown on the walls
+    c.glow(150, 260, 260, 200, color=ROSE, op=0.35)
+    c.glow(660, 250, 260, 200, color=TEAL, op=0.35)
+    c.glow(400, 300, 200, 160, color=mix(PLUM, ROSE, 0.4), op=0.3)
+    # picture rail and a window with the night outside
+    c.rect(0, 118, 800, 6, mix(wall, NIGHT0, 0.5))
+    c.rect(600, 160, 130, 170, mix(CREAM, NIGHT1, 0.7))
+    c.rect(610, 170, 110, 150, c.vgrad(170, 320, [(0, NIGHT0), (1, NIGHT2)]))
+    stars(c, rng, 12, (614, 174, 716, 260), op=0.55)
+    c.rect(662, 170, 6, 150, mix(CREAM, NIGHT1, 0.7))
+    c.path(d_treeline(rng, 610, 720, 320, 270, 296), mix(NIGHT0, MOSS, 0.15))
+    # posters
+    c.rect(70, 170, 90, 120, mix(TEAL, NIGHT1, 0.45), transform='rotate(-3 115 230)')
+    c.path(d_circle(115, 215, 26) + d_circle(115, 215, 8), mix(ROSE, NIGHT1, 0.3), fill_rule='evenodd',
+           transform='rotate(-3 115 230)')
+    c.rect(84, 256, 62, 6, mix(CREAM, NIGHT1, 0.4), transform='rotate(-3 115 230)')
+    c.rect(84, 268, 40, 5, mix(CREAM, NIGHT1, 0.5), transform='rotate(-3 115 230)')
+    c.rect(190, 186, 70, 90, mix(AMBER, NIGHT1, 0.45), transform='rotate(4 225 231)')
+    c.path(d_poly([(225, 198), (232, 220), (254, 222), (236, 236), (242, 258), (225, 245), (208, 258), (214, 236),
+                   (196, 222), (218, 220)]), mix(CREAM, NIGHT1, 0.35), transform='rotate(4 225 231)')
+
+    # the music: a table with the speakers and a record player
+    c.rect(300, 338, 200, 12, mix(WOOD, NIGHT0, 0.2))
+    c.rect(310, 350, 180, 60, mix(WOOD, NIGHT0, 0.45))
+    for x in (250, 500):
+        c.path(d_rrect(x, 246, 50, 164, 5), mix(NIGHT0, INK, 0.4))
+        c.path(d_circle(x + 25, 290, 14) + d_circle(x + 25, 350, 20), mix(NIGHT1, NIGHT0, 0.2))
+        c.path(d_circle(x + 25, 290, 5) + d_circle(x + 25, 350, 8), mix(NIGHT2, INK, 0.1))
+        c.glow(x + 25, 350, 50, color=TEAL if x > 300 else ROSE, op=0.25)
+    c.rect(340, 318, 120, 20, mix(NIGHT0, INK, 0.3))
+    c.ellipse(390, 318, 40, 7, INK)
+    c.ellipse(390, 318, 12, 2.5, ROSE)
+    c.line('M440 316 L424 308 L404 316', mix(NIGHT3, CREAM, 0.3), 2.5)
+    c.circle(448, 328, 3, TEAL)
+    # notes drifting up from it
+    notes = ''
+    for x, y, s in ((322, 280, 1.0), (466, 262, 0.85), (360, 232, 0.75), (440, 214, 0.7), (398, 270, 0.9)):
+        notes += d_ellipse(x, y, 6 * s, 4.5 * s) + d_rect(x + 4 * s, y - 24 * s, 2.5 * s, 24 * s)
+        notes += d_poly([(x + 4 * s, y - 24 * s), (x + 14 * s, y - 18 * s), (x + 14 * s, y - 14 * s),
+                         (x + 6.5 * s, y - 19 * s)])
+    c.path(notes, CREAM, opacity=0.55)
+
+    # strings of coloured bulbs
+    palette = [ROSE, AMBER_LT, TEAL, mix(PLUM, CREAM, 0.3), MOSS]
+    bulbs(c, -10, 132, 410, 140, 26, 11, palette)
+    bulbs(c, 390, 140, 810, 130, 26, 11, palette[2:] + palette[:2])
+
+    # the floor and the crowd, dancing
+    c.rect(0, 430, 800, 170, c.vgrad(430, 600, [(0, mix(WOOD, NIGHT0, 0.5)), (1, mix(NIGHT0, INK, 0.5))]))
+    c.glow(400, 470, 300, 50, color=ROSE, op=0.2)
+    rows = [(436, 78, mix(PLUM, NIGHT0, 0.55), 13, 120), (510, 104, mix(NIGHT0, PLUM, 0.3), 9, 150),
+            (630, 150, mix(NIGHT0, INK, 0.4), 6, 190)]
+    for base, h, col, n, sp in rows:
+        d = ''
+        rims = ''
+        for k in range(n):
+            x = 800 * (k + 0.5) / n + rng.uniform(-18, 18)
+            if (base < 500 and 300 < x < 500) or (base > 600 and 300 < x < 500):
+                continue
+            hh = h * rng.uniform(0.85, 1.15)
+            arms = rng.random() < 0.35
+            d += person(x, base + rng.uniform(-6, 6), hh, rng, arms=arms)
+            rims += d_circle(x - 2, base - hh + hh * 0.13 - 2, hh * 0.13)
+        c.path(rims, ROSE if base != 510 else TEAL, opacity=0.45)
+        c.path(d, col)
+
+
+class Room:
+    """One-point perspective: X right, Y down, depth z from 1 (the picture's edge) outwards."""
+
+    def __init__(self, vx, vy, k=1.0):
+        self.vx, self.vy, self.k = vx, vy, k
+
+    def p(self, x, y, z):
+        return (self.vx + x * self.k / z, self.vy + y * self.k / z)
+
+    def quad(self, x0, y0, z0, x1, y1, z1, axis):
+        """A flat rectangle: axis 'x' lies in a side wall, 'y' in floor or ceiling, 'z' faces us."""
+        if axis == 'x':
+            return [self.p(x0, y0, z0), self.p(x0, y0, z1), self.p(x0, y1, z1), self.p(x0, y1, z0)]
+        if axis == 'y':
+            return [self.p(x0, y0, z0), self.p(x1, y0, z0), self.p(x1, y0, z1), self.p(x0, y0, z1)]
+        return [self.p(x0, y0, z0), self.p(x1, y0, z0), self.p(x1, y1, z0), self.p(x0, y1, z0)]
+
+
+def library(c):
+    """The university library at night: long tables under green lamps, shelves to the vault."""
+    rng = random.Random(3)
+    r = Room(400, 286)
+    back = 2.7
+    shelf_wood = mix(WOOD, NIGHT0, 0.45)
+    # vault, walls, floor
+    c.rect(0, 0, 800, 600, mix(NIGHT0, INK, 0.35))
+    c.poly([r.p(-400, -286, 1), r.p(-400, -286, back), r.p(-400, 314, back), r.p(-400, 314, 1)], shelf_wood)
+    c.poly([r.p(400, -286, 1), r.p(400, -286, back), r.p(400, 314, back), r.p(400, 314, 1)], shelf_wood)
+    c.poly([r.p(-400, 314, 1), r.p(400, 314, 1), r.p(400, 314, back), r.p(-400, 314, back)],
+           c.vgrad(402, 600, [(0, mix(WOOD, NIGHT0, 0.55)), (1, mix(WOOD, INK, 0.65))]))
+    bx0, by0 = r.p(-400, -286, back)
+    bx1, by1 = r.p(400, 314, back)
+    c.rect(bx0, by0, bx1 - bx0, by1 - by0, mix(NIGHT1, PLUM, 0.2))
+    # ribs of the vault
+    ribs = ''.join('M%s %sL%s %s' % (num(a[0]), num(a[1]), num(b[0]), num(b[1]))
+                   for a, b in ((r.p(x, -286, 1), r.p(x, -286, back)) for x in (-400, -200, 0, 200, 400)))
+    c.line(ribs, mix(NIGHT1, NIGHT0, 0.3), 6)
+    for z in (1.2, 1.6, 2.1, back):
+        a, b = r.p(-400, -286, z), r.p(400, -286, z)
+        c.line('M%s %sL%s %s' % (num(a[0]), num(a[1]), num(b[0]), num(b[1])), mix(NIGHT1, NIGHT0, 0.3), 8 / z)
+
+    # shelves and books on both side walls
+    colours = [mix(col, NIGHT1, 0.45) for col in (ROSE, TEAL, PLUM, MOSS, AMBER, CREAM)]
+    spines = {col: [] for col in colours}
+    boards = []
+    for side in (-400, 400):
+        for k in range(8):
+            y_top = -250 + k * 70
+            y_bot = y_top + 62
+            boards.append(d_poly([r.p(side, y_bot, 1), r.p(side, y_bot, back), r.p(side, y_bot + 8, back),
+                                  r.p(side, y_bot + 8, 1)]))
+            z = 1.0
+            while z < back - 0.05:
+                dz = rng.uniform(0.028, 0.05) * z
+                if rng.random() < 0.08:
+                    z += dz * 2
+                    continue
+                hgt = rng.uniform(42, 60)
+                q = [r.p(side, y_bot - hgt, z), r.p(side, y_bot - hgt, z + dz * 0.85), r.p(side, y_bot, z + dz * 0.85),
+                     r.p(side, y_bot, z)]
+                spines[rng.choice(colours)].append(d_poly(q))
+                z += dz
+    for col, ds in spines.items():
+        c.path(''.join(ds), col)
+    c.path(''.join(boards), mix(WOOD, NIGHT0, 0.25))
+
+    # tall arched window on the far wall, the moon in it
+    wx, wy, ww, wh = 360, 170, 80, 150
+    c.path('M%s %sL%s %sA%s %s 0 0 1 %s %sL%s %sZ' % (num(wx - 10), num(wy + wh + 10), num(wx - 10), num(wy + 30),
+                                                       num(ww / 2 + 10), num(ww / 2 + 10), num(wx + ww + 10), num(wy + 30),
+                                                       num(wx + ww + 10), num(wy + wh + 10)), mix(NIGHT1, NIGHT0, 0.3))
+    c.path('M%s %sL%s %sA%s %s 0 0 1 %s %sL%s %sZ' % (num(wx), num(wy + wh), num(wx), num(wy + 30), num(ww / 2),
+                                                       num(ww / 2), num(wx + ww), num(wy + 30), num(wx + ww),
+                                                       num(wy + wh)),
+           c.vgrad(wy - 10, wy + wh, [(0, NIGHT0), (1, mix(NIGHT2, PLUM, 0.3))]))
+    stars(c, rng, 14, (wx + 6, wy + 10, wx + ww - 6, wy + 110), op=0.6)
+    crescent(c, wx + 52, wy + 40, 11)
+    c.path(d_treeline(rng, wx, wx + ww, wy + wh, wy + wh - 30, wy + wh - 16), mix(NIGHT0, MOSS, 0.15))
+    c.path(d_rect(wx + ww / 2 - 2, wy - 10, 4, wh + 10) + d_rect(wx, wy + 80, ww, 4), mix(NIGHT1, NIGHT0, 0.3))
+    c.glow(400, 250, 120, 110, color=mix(NIGHT3, CREAM, 0.3), op=0.15)
+    # shelves either side of the window on the far wall
+    for x0 in (bx0 + 8, wx + ww + 22):
+        w = wx - 22 - (bx0 + 8)
+        for k in range(4):
+            y = 206 + k * 44
+            for j in range(int(w // 7)):
+                c_ = rng.choice(colours)
+                hgt = rng.uniform(26, 36)
+                spines[c_] = None
+                c.rect(x0 + j * 7, y + 40 - hgt, 6, hgt, c_)
+            c.rect(x0 - 2, y + 40, w + 4, 4, mix(WOOD, NIGHT0, 0.25))
+
+    # long tables with green lamps, running away from us
+    table = mix(WOOD, NIGHT0, 0.15)
+    leg = mix(WOOD, INK, 0.55)
+    for x0, x1 in ((-250, -70), (70, 250)):
+        top_y = 186
+        c.poly([r.p(x0, top_y, 1.05), r.p(x0, top_y, back - 0.3), r.p(x0, top_y + 20, back - 0.3),
+                r.p(x0, top_y + 20, 1.05)], leg)
+        c.poly([r.p(x0, top_y, 1.05), r.p(x1, top_y, 1.05), r.p(x1, top_y, back - 0.3), r.p(x0, top_y, back - 0.3)],
+               table)
+        c.poly([r.p(x0, top_y, 1.05), r.p(x1, top_y, 1.05), r.p(x1, top_y + 12, 1.05), r.p(x0, top_y + 12, 1.05)], leg)
+        for z in (1.3, 1.75, 2.2):
+            lx = (x0 + x1) / 2
+            base = r.p(lx, top_y, z)
+            s = 1 / z
+            c.glow(base[0], base[1] + 4 * s, 150 * s, 34 * s, color=AMBER_LT, op=0.6, soft=False)
+            # the lamp: brass stem, green shade
+            c.rect(base[0] - 2 * s, base[1] - 34 * s, 4 * s, 34 * s, mix(AMBER, NIGHT1, 0.35))
+            c.ellipse(base[0], base[1], 14 * s, 3.5 * s, mix(AMBER, NIGHT1, 0.4))
+            c.path('M%s %sQ%s %s %s %sL%s %sZ' % (num(base[0] - 34 * s), num(base[1] - 30 * s), num(base[0]),
+                                                   num(base[1] - 58 * s), num(base[0] + 34 * s), num(base[1] - 30 * s),
+                                                   num(base[0] - 34 * s), num(base[1] - 30 * s)),
+                   mix(MOSS, TEAL, 0.35))
+            c.path(d_rect(base[0] - 34 * s, base[1] - 31 * s, 68 * s, 3 * s), mix(MOSS, NIGHT0, 0.35))
+            c.glow(base[0], base[1] - 28 * s, 70 * s, 22 * s, color=AMBER_LT, op=0.7)
+            # an open book under it
+            bk = r.p(lx + 30, top_y, z + 0.12)
+            c.poly([(bk[0] - 22 * s, bk[1]), (bk[0], bk[1] + 4 * s), (bk[0] + 22 * s, bk[1]), (bk[0] + 20 * s, bk[1] - 6 * s),
+                    (bk[0], bk[1] - 2 * s), (bk[0] - 20 * s, bk[1] - 6 * s)], mix(CREAM, AMBER_LT, 0.3))
+    # the nearest chairs
+    for x in (-160, 160):
+        a = r.p(x - 40, 120, 1.0)
+        c.path(d_rrect(a[0], a[1], 80, 22, 6) + d_rect(a[0] + 8, a[1] + 20, 10, 200) + d_rect(a[0] + 62, a[1] + 20, 10, 200),
+               mix(WOOD, INK, 0.6))
+    c.glow(400, 80, 500, 120, color=NIGHT0, op=0.5, soft=False)
+
+
 ROOMS = {
     'bg_0': lounge,
+    'bg_1': cafe,
+    'bg_2': party,
+    'bg_3': library,
     'bg_4': my_room,
 }

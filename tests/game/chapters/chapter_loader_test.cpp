@@ -1,0 +1,143 @@
+#include "game/chapters/chapter_loader.hpp"
+
+#include "game/runtime/asset_catalog.hpp"
+
+#include <gtest/gtest.h>
+
+namespace ml {
+
+namespace {
+
+asset_catalog small_catalog()
+{
+    asset_catalog a;
+    for (const char* s : {"bgm_calm_night", "bgm_drama"}) {
+        a.add_sound({s, std::string(s) + ".ogg"});
+    }
+    for (const char* s : {"bg_4", "bg_14"}) {
+        a.add_sprite({s, 0, 0, {"x.svg"}, 800, 600, std::nullopt});
+    }
+    return a;
+}
+
+const std::string header = "chapter chapter_02\nscene myroom_chapter_02\nnumber 2\nnext myroom_chapter_03\n"
+                           "label \"Chapter 02\"\ntitle \" Dear Chris\"\nmusic bgm_calm_night\n";
+
+} // namespace
+
+TEST(chapter_loader, reads_every_entry_kind)
+{
+    const std::string text = header + R"(
+0   line    story   bg 4                       "Night.#Still night."
+1   looks   story   "Choose your look."
+2   name    story   "Hello, {name}!"
+3   choice  story   "Well?"
+      a  "Kiss"    chris_love +1   note "Chris love +1"
+      b  "Reject"  chris_love -1  chris_friend +0.5
+4   reply   player
+      a  "Yes."
+      b  "No."
+5   variant
+      a  story  music bgm_drama once  "A"
+      b  Chris  bg 14  "B, {name}."
+6   end
+7   exit
+)";
+    const chapter_load r = parse_chapter(text, "c.txt", small_catalog());
+    ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+    const chapter_script& s = *r.script;
+    EXPECT_EQ(s.chapter_title, " Dear Chris");
+    EXPECT_EQ(s.number, 2);
+    EXPECT_EQ(s.end_frame, 6);
+    EXPECT_EQ(s.exit_frame, 7);
+    EXPECT_EQ(s.tap_at(0)->line.backdrop, 4);
+    EXPECT_EQ(s.tap_at(0)->line.text.render("x"), "Night.#Still night.");
+    EXPECT_EQ(s.tap_at(2)->type, frame_entry::kind::name_prompt);
+    EXPECT_EQ(s.tap_at(2)->line.text.render("Zoë"), "Hello, Zoë!");
+    const choice_point& cp = *s.choice_at(3);
+    ASSERT_EQ(cp.options.size(), 2u);
+    EXPECT_EQ(cp.options[0].notification, "Chris love +1");
+    EXPECT_FALSE(cp.options[1].notification.has_value());
+    ASSERT_EQ(cp.options[1].effects.size(), 2u);
+    EXPECT_EQ(cp.options[1].effects[1].amount, 0.5);
+    EXPECT_EQ(s.tap_at(4), nullptr) << "a reply frame has no tap entry";
+    EXPECT_EQ(s.reply_at(4)->speaker, "player");
+    const frame_entry& v = *s.tap_at(5);
+    ASSERT_EQ(v.variants.size(), 2u);
+    EXPECT_FALSE(v.variants[0].music->loop);
+    EXPECT_EQ(v.variants[1].speaker, "Chris");
+}
+
+TEST(chapter_loader, reports_a_missing_frame_an_unknown_speaker_and_an_unknown_sound_with_their_lines)
+{
+    const std::string text = header +          // lines 1-7
+                             "0 line story \"a\"\n"      // 8
+                             "1 line Bob \"b\"\n"        // 9: unknown speaker
+                             "3 line story \"c\"\n"      // 10: frame 2 missing
+                             "4 line story music bgm_nope loop \"d\"\n" // 11: unknown sound
+                             "5 end\n6 exit\n";
+    const chapter_load r = parse_chapter(text, "bad.txt", small_catalog());
+    EXPECT_FALSE(r.script.has_value());
+    const std::vector<std::string> expected{
+        "bad.txt:9: unknown speaker 'Bob' (story, player, a cast name, or one declared with uncast)",
+        "bad.txt:10: frame 2 missing",
+        "bad.txt:11: unknown sound 'bgm_nope'",
+    };
+    EXPECT_EQ(r.errors, expected);
+}
+
+TEST(chapter_loader, refuses_scripts_that_break_a_rule)
+{
+    struct bad_case {
+        const char* frames;
+        const char* message;
+    };
+    const bad_case cases[] = {
+        {"0 line story \"a\"\n0 line story \"b\"\n1 end\n2 exit\n", "frame 0 repeated or out of order"},
+        {"0 line story bg 9 \"a\"\n1 end\n2 exit\n", "unknown backdrop 9"},
+        {"0 choice story \"q\"\n  a \"A\" luck +1\n  b \"B\"\n1 reply story\n  a \"x\"\n  b \"y\"\n2 end\n3 exit\n",
+         "unknown number field 'luck'"},
+        {"0 choice story \"q\"\n  a \"A\" player_name +1\n  b \"B\"\n1 reply story\n  a \"x\"\n  b \"y\"\n2 end\n3 exit\n",
+         "unknown number field 'player_name'"},
+        {"0 choice story \"q\"\n  a \"A\"\n  b \"B\"\n1 line story \"x\"\n2 end\n3 exit\n",
+         "the frame after a choice must be its reply"},
+        {"0 line story \"a\"\n1 reply story\n  a \"x\"\n2 end\n3 exit\n", "a reply must come right after its choice"},
+        {"0 choice story \"q\"\n  a \"A\"\n  b \"B\"\n1 reply story\n  a \"x\"\n2 end\n3 exit\n",
+         "the reply has 1 texts for 2 options"},
+        {"0 choice story \"q\"\n  a \"A\"\n  b \"B\"\n1 reply story\n  a \"x\"\n  b \"y\"\n"
+         "2 variant\n  a story \"1\"\n  b story \"2\"\n  c story \"3\"\n3 end\n4 exit\n",
+         "the variant has 3 lines for 2 options of the choice at frame 0"},
+        {"0 variant\n  a story \"1\"\n1 end\n2 exit\n", "a variant needs a choice before it"},
+        {"0 choice story \"q\"\n  a \"A\"\n1 reply story\n  a \"x\"\n2 end\n3 exit\n",
+         "a choice needs two or three options"},
+        {"0 choice story \"q\"\n  b \"A\"\n  a \"B\"\n1 reply story\n  a \"x\"\n  b \"y\"\n2 end\n3 exit\n",
+         "option b out of order (expected a)"},
+        {"0 line story \"a\"\n1 exit\n2 end\n", "frame after the exit frame"},
+        {"0 line story \"a\"\n1 end\n", "no exit frame"},
+        {"0 line story \"unclosed\n1 end\n2 exit\n", "text not closed with a double quote"},
+        {"0 shout story \"a\"\n1 end\n2 exit\n", "unknown entry kind 'shout'"},
+        {"0 line story \"a\" \"b\"\n1 end\n2 exit\n", "nothing may follow the text"},
+        {"0 choice story \"q\"\n  a \"A\" chris_love 1\n  b \"B\"\n1 reply story\n  a \"x\"\n  b \"y\"\n2 end\n3 exit\n",
+         "the amount of chris_love must be signed, like +1 or -1"},
+    };
+    for (const bad_case& c : cases) {
+        const chapter_load r = parse_chapter(header + c.frames, "t.txt", small_catalog());
+        EXPECT_FALSE(r.script.has_value()) << c.frames;
+        bool found = false;
+        for (const std::string& e : r.errors) {
+            found = found || e.find(c.message) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << "expected \"" << c.message << "\" for:\n"
+                           << c.frames << "got: " << (r.errors.empty() ? "no error" : r.errors.front());
+    }
+}
+
+TEST(chapter_loader, a_speaker_outside_the_cast_needs_declaring)
+{
+    const std::string frames = "0 line Story \"a\"\n1 end\n2 exit\n";
+    EXPECT_FALSE(parse_chapter(header + frames, "t.txt", small_catalog()).script.has_value());
+    const chapter_load r = parse_chapter(header + "uncast Story\n" + frames, "t.txt", small_catalog());
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+}
+
+} // namespace ml

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/headless_host.hpp"
+#include "game/game.hpp"
+#include "game/state/store.hpp"
+#include "game/story/chapter_runner.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace ml::test {
+
+// A fresh directory, removed with everything in it at the end of the test.
+class temp_dir {
+public:
+    temp_dir();
+    ~temp_dir();
+    temp_dir(const temp_dir&) = delete;
+    temp_dir& operator=(const temp_dir&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The built game's content (build/assets), read once.
+const game_content& real_content();
+
+// The whole game on the headless back-end with a save directory of its own.
+class game_session {
+public:
+    explicit game_session(const game_content& content = real_content());
+
+    headless_host& host() { return *m_host; }
+    world& w() { return m_host->game(); }
+    store& s() { return game_store(w()); }
+    chapter_runner* chapter() { return w().find_first_of<chapter_runner>(); }
+    headless_backend& backend() { return m_host->backend(); }
+    const std::filesystem::path& save_dir() const { return m_dir.path(); }
+    std::filesystem::path save_file() const;
+
+    void tick(int n = 1);
+    // A press and its release at a scene point, in one tick.
+    void tap(double x, double y);
+    // The same at the centre of the first live object of a kind; fails the test if there is none.
+    void tap(const std::string& kind);
+    // A tap where no object stands (the dialogue box's middle).
+    void tap_anywhere() { tap(400, 60); }
+    void key(int code);
+    void enter(const std::string& scene) { w().jump_to_scene(scene); }
+    std::string run(const std::string& command);
+
+private:
+    temp_dir m_dir;
+    std::unique_ptr<headless_host> m_host;
+};
+
+std::string read_text(const std::filesystem::path& file);
+void write_text(const std::filesystem::path& file, const std::string& text);
+
+} // namespace ml::test
+
+namespace ml::test {
+
+// The real game's content with its chapters replaced by scripts given as text
+// (each must use the object and scene names of a real chapter). Fails the test on a script error.
+std::unique_ptr<game_content> content_with(const std::vector<std::string>& scripts);
+
+} // namespace ml::test
