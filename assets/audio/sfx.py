@@ -65,7 +65,8 @@ def click():
     fade = int(0.01 * RATE)
     for i in range(fade):
         out[n - fade + i] *= 0.5 * (1 + math.cos(math.pi * (i + 1) / fade))
-    return out
+    peak = max(abs(s) for s in out)
+    return [s / peak * 0.8 for s in out]
 
 
 # Formants of an open "a" from a young woman's voice, a little raised by the
@@ -74,86 +75,79 @@ VOWEL = [(980, 110), (1620, 130), (2950, 190), (4050, 280), (4900, 380)]
 
 # Syllables: onset (s), aspiration (s), voiced length (s), pitch (Hz), level.
 SYLLABLES = [
-    (0.000, 0.050, 0.115, 440, 1.00),
-    (0.175, 0.040, 0.095, 415, 0.88),
-    (0.335, 0.038, 0.090, 395, 0.78),
-    (0.488, 0.036, 0.088, 372, 0.64),
-    (0.636, 0.040, 0.135, 345, 0.50),
+    (0.000, 0.036, 0.095, 450, 1.00),
+    (0.165, 0.030, 0.085, 426, 0.90),
+    (0.318, 0.028, 0.080, 404, 0.80),
+    (0.465, 0.028, 0.080, 384, 0.68),
+    (0.610, 0.030, 0.125, 358, 0.55),
 ]
 
 
 def laugh():
     rng = random.Random(1789)
-    length = 1.02
-    n = int(length * RATE)
-    # The breath intake after the last "ha".
-    breath = (0.86, 0.14, 0.10)
+    n = int(1.0 * RATE)
+    breath = (0.83, 0.15, 0.05)      # the breath taken after the last "ha"
     tract = [Resonator() for _ in VOWEL]
+    air = Resonator()
+    air.set(6500, 4200)
     out = [0.0] * n
-    phase = 0.0
-    period_jitter = 1.0
-    amp_shimmer = 1.0
-    low = 0.0
+    phase, jitter, shimmer, last_flow = 0.0, 1.0, 1.0, 0.0
     for i in range(n):
         t = i / RATE
-        voiced, aspir, f0 = 0.0, 0.0, 0.0
-        closing = 0.0
+        voiced = aspir = f0 = closing = 0.0
         for onset, h, v, pitch, level in SYLLABLES:
-            if onset <= t < onset + h + v + 0.03:
-                u = t - onset
-                if u < h:
-                    # The "h": breath alone, swelling into the vowel.
-                    aspir = level * 0.5 * (u / h) ** 1.5
-                else:
-                    w = (u - h) / v
-                    attack = min(1.0, (u - h) / 0.012)
-                    decay = max(0.0, 1 - w) ** 0.7 if w < 1 else 0.0
-                    tailoff = math.exp(-(u - h - v) / 0.008) if w >= 1 else 1.0
-                    voiced = level * attack * (decay if w < 1 else 0.0) * tailoff
-                    aspir = level * 0.16 * attack * max(0.0, 1 - w) + 0.0
-                    # A lift at the start, then the pitch falls through the syllable.
-                    f0 = pitch * (1 + 0.06 * math.sin(math.pi * min(w, 1.0)) - 0.13 * min(w, 1.0))
-                    closing = min(w, 1.0)
+            u = t - onset
+            if 0 <= u < h:
+                aspir = level * 0.6 * (u / h) ** 1.5
+            elif h <= u < h + v + 0.04:
+                w = (u - h) / v
+                attack = min(1.0, (u - h) / 0.010)
+                body = (1 - w) ** 0.6 if w < 1 else 0.0
+                voiced = level * attack * max(body, 0.0)
+                aspir = level * 0.22 * attack * max(1 - w, 0.0) + level * 0.3 * math.exp(-(u - h) / 0.012)
+                # A lift at the start, then the pitch falls through the syllable.
+                ww = min(w, 1.0)
+                f0 = pitch * (1 + 0.05 * math.sin(math.pi * ww) - 0.14 * ww)
+                closing = ww
         b0, blen, blevel = breath
         if b0 <= t < b0 + blen:
-            u = (t - b0) / blen
-            aspir += blevel * math.sin(math.pi * u) ** 2
+            aspir += blevel * math.sin(math.pi * (t - b0) / blen) ** 2
 
-        # Formants: the vowel closes a little as each syllable dies away.
+        # The vowel closes a little as each syllable dies away; breath alone
+        # goes through wider resonances.
         for k, (fr, bw) in enumerate(VOWEL):
             if k == 0:
-                fr = fr - 220 * closing
-            tract[k].set(fr, bw * (1.6 if voiced == 0.0 else 1.0))
+                fr -= 200 * closing
+            tract[k].set(fr, bw * (1.0 if voiced else 1.7))
 
-        src = 0.0
+        src, open_phase = 0.0, True
         if f0 > 0:
-            phase += f0 * period_jitter / RATE
+            phase += f0 * jitter / RATE
             if phase >= 1.0:
                 phase -= 1.0
-                period_jitter = 1 + rng.gauss(0, 0.012)
-                amp_shimmer = 1 + rng.gauss(0, 0.06)
-            # Rosenberg glottal flow; its slope is what the lips radiate.
-            op, cl = 0.42, 0.18
+                jitter = 1 + rng.gauss(0, 0.012)
+                shimmer = 1 + rng.gauss(0, 0.05)
+            # Rosenberg glottal flow; its slope is what reaches the ear.
+            op, cl = 0.45, 0.16
             if phase < op:
                 flow = 0.5 * (1 - math.cos(math.pi * phase / op))
             elif phase < op + cl:
                 flow = math.cos(0.5 * math.pi * (phase - op) / cl)
             else:
                 flow = 0.0
-            src = flow * voiced * amp_shimmer
             open_phase = phase < op + cl
+            flow *= voiced * shimmer
+            src = (flow - last_flow) * 40.0
+            last_flow = flow
         else:
-            open_phase = True
-        noise = rng.gauss(0, 1)
+            last_flow = 0.0
         # Breath noise rides on the open phase of each glottal cycle.
-        breathy = noise * (0.22 * voiced * (1.0 if open_phase else 0.35) + aspir)
-        x = src + breathy
+        noise = rng.gauss(0, 1) * (0.12 * voiced * (1.0 if open_phase else 0.3) + 0.55 * aspir)
+        x = src + noise
         for r in tract:
             x = r(x)
-        # Radiation at the lips: a first difference.
-        y = x - low
-        low = x
-        out[i] = y
+        # The breath's hiss above the vowel.
+        out[i] = x + 0.12 * air(rng.gauss(0, 1) * (aspir + 0.15 * voiced))
     peak = max(abs(s) for s in out) or 1.0
     return [s / peak * 0.8 for s in out]
 

@@ -256,7 +256,7 @@ def skyline(c, rng, x0, x1, base, hmin, hmax, color, lit=None, lit_p=0.25, wmin=
     windows = []
     x = x0
     while x < x1:
-        w = rng.uniform(wmin, wmax)
+        w = min(rng.uniform(wmin, wmax), x1 - x)
         h = rng.uniform(hmin, hmax)
         top = base - h
         kind = rng.random()

@@ -116,6 +116,108 @@ def window_view(c):
     c.line('M586 537 Q596 544 586 552', mix(ROSE, NIGHT1, 0.4), 3.5)
 
 
+def street_lamp(c, x, base, h=190, op=0.55):
+    """An old iron lamp post with its lantern lit and a pool of light on the ground."""
+    post = mix(NIGHT0, INK, 0.4)
+    c.glow(x, base, 120, 22, color=AMBER, op=op * 0.6)
+    c.path(d_rect(x - 4, base - h, 8, h) + d_rect(x - 9, base - 16, 18, 16) + d_rect(x - 7, base - h * 0.5, 14, 6), post)
+    ly = base - h
+    c.glow(x, ly - 12, 90, color=AMBER, op=op * 0.5)
+    c.glow(x, ly - 12, 30, color=AMBER_LT, op=min(1, op * 1.5))
+    c.poly([(x - 11, ly - 2), (x + 11, ly - 2), (x + 14, ly - 26), (x - 14, ly - 26)], AMBER_LT)
+    c.poly([(x - 16, ly - 26), (x + 16, ly - 26), (x, ly - 40)], post)
+    c.rect(x - 12, ly - 4, 24, 4, post)
+
+
+def d_gull(x, y, s):
+    return 'M%s %sq%s %s %s %sq%s %s %s %s' % (num(x - 10 * s), num(y), num(5 * s), num(-6 * s), num(10 * s), num(0),
+                                               num(5 * s), num(-6 * s), num(10 * s), num(0))
+
+
+def harbour(c):
+    """The harbour promenade at dusk: railings, boats, the lighthouse."""
+    rng = random.Random(5)
+    horizon = 350
+    c.rect(0, 0, 800, horizon, c.vgrad(0, horizon, [(0, NIGHT0), (0.35, NIGHT1), (0.62, mix(NIGHT2, PLUM, 0.6)),
+                                                     (0.85, mix(ROSE, PLUM, 0.35)), (1, mix(AMBER, ROSE, 0.45))]))
+    c.glow(520, horizon, 260, 90, color=AMBER_LT, op=0.5)
+    stars(c, rng, 40, (20, 20, 780, 150), op=0.55, big=0.04)
+    c.circle(250, 140, 2.5, CREAM)
+    c.glow(250, 140, 12, color=CREAM, op=0.5)
+    for (x, y, w, h) in ((60, 230, 240, 10), (480, 206, 200, 12), (330, 262, 150, 8), (600, 290, 180, 8)):
+        c.path(d_rrect(x, y, w, h, h / 2), mix(PLUM, ROSE, 0.3), opacity=0.55)
+        c.path(d_rrect(x + 10, y + h - 3, w - 30, 3, 1.5), mix(AMBER_LT, ROSE, 0.3), opacity=0.5)
+    c.path(d_gull(300, 190, 1.2) + d_gull(330, 176, 0.9) + d_gull(560, 160, 1.0), 'none',
+           stroke=mix(NIGHT0, PLUM, 0.3), stroke_width=2.2, stroke_linecap='round')
+
+    # far shore: hills and the town's first lights
+    c.path('M0 %d Q100 300 220 318 Q300 326 360 %d Z' % (horizon, horizon), mix(NIGHT2, PLUM, 0.45))
+    c.path(''.join(d_rect(rng.uniform(20, 320), rng.uniform(326, 344), 3, 3) for _ in range(18)), AMBER_LT, opacity=0.7)
+    # the sea, holding the sky's colours
+    c.rect(0, horizon, 800, 130, c.vgrad(horizon, 480, [(0, mix(ROSE, PLUM, 0.45)), (0.3, mix(PLUM, NIGHT2, 0.5)),
+                                                         (1, NIGHT1)]))
+    shimmer = ''.join('M%s %sh%s' % (num(rng.gauss(520, 70)), num(horizon + 4 + k * 3.2), num(rng.uniform(10, 46)))
+                      for k in range(36))
+    c.line(shimmer, AMBER_LT, 1.6, opacity=0.45)
+    waves = ''.join('M%s %sh%s' % (num(rng.uniform(0, 790)), num(rng.uniform(horizon + 10, 470)), num(rng.uniform(8, 24)))
+                    for _ in range(40))
+    c.line(waves, mix(NIGHT3, ROSE, 0.3), 1.3, opacity=0.45)
+
+    # the lighthouse on its breakwater
+    c.path('M360 392 L470 380 L560 384 L600 396 L360 396 Z', mix(NIGHT0, PLUM, 0.25))
+    c.path(d_poly([(498, 384), (530, 384), (524, 252), (504, 252)]), mix(CREAM, PLUM, 0.3))
+    bands = d_poly([(500.5, 330), (527.5, 330), (526.4, 306), (501.6, 306)]) + d_poly(
+        [(502.7, 282), (525.3, 282), (524.8, 264), (503.2, 264)])
+    c.path(bands, mix(ROSE, PLUM, 0.35))
+    c.path(d_poly([(514, 384), (530, 384), (524, 252), (514, 252)]), mix(PLUM, NIGHT1, 0.3), opacity=0.35)
+    c.rect(498, 248, 32, 6, mix(NIGHT0, PLUM, 0.2))
+    c.rect(503, 230, 22, 18, AMBER_LT)
+    c.path(d_poly([(500, 230), (528, 230), (514, 216)]) + d_rect(501, 236, 26, 2), mix(NIGHT0, PLUM, 0.2))
+    c.glow(514, 238, 60, color=AMBER_LT, op=0.8)
+    c.poly([(525, 232), (800, 196), (800, 266), (525, 244)],
+           c.linear(525, 0, 800, 0, [(0, AMBER_LT, 0.3), (1, AMBER_LT, 0.02)]))
+    c.poly([(503, 232), (300, 214), (300, 252), (503, 244)],
+           c.linear(503, 0, 300, 0, [(0, AMBER_LT, 0.2), (1, AMBER_LT, 0)]))
+    c.line('M508 386 v60 M520 386 v40', AMBER_LT, 3, opacity=0.25)
+
+    # boats: two yachts at anchor, a small fishing boat with its lamp
+    boat = mix(NIGHT0, PLUM, 0.3)
+    for x, y, s in ((300, 402, 1.0), (640, 410, 0.8)):
+        c.path('M%s %sL%s %sL%s %sL%s %sZ' % (num(x - 40 * s), num(y), num(x + 44 * s), num(y), num(x + 34 * s),
+                                              num(y + 10 * s), num(x - 32 * s), num(y + 10 * s)), boat)
+        c.rect(x - 1.5 * s, y - 88 * s, 3 * s, 88 * s, boat)
+        c.poly([(x + 3 * s, y - 84 * s), (x + 3 * s, y - 6 * s), (x + 38 * s, y - 6 * s)], mix(CREAM, ROSE, 0.35))
+        c.poly([(x - 3 * s, y - 70 * s), (x - 3 * s, y - 6 * s), (x - 28 * s, y - 6 * s)], mix(CREAM, PLUM, 0.45))
+        c.line('M%s %sh%s' % (num(x - 32 * s), num(y + 14 * s), num(64 * s)), mix(ROSE, PLUM, 0.3), 2, opacity=0.5)
+    c.path('M160 436 L232 436 L224 448 L168 448 Z', boat)
+    c.path(d_rect(182, 420, 26, 16) + d_rect(196, 396, 3, 24), boat)
+    c.circle(197, 394, 3, AMBER_LT)
+    c.glow(197, 394, 22, color=AMBER_LT, op=0.7)
+    c.line('M176 452 h40 M186 458 h22', AMBER_LT, 1.5, opacity=0.35)
+
+    # the promenade: paving, railings, lamps and a bench
+    c.rect(0, 480, 800, 120, c.vgrad(480, 600, [(0, mix(NIGHT2, PLUM, 0.25)), (1, mix(NIGHT0, PLUM, 0.2))]))
+    c.rect(0, 480, 800, 8, mix(NIGHT0, PLUM, 0.3))
+    c.line(''.join('M0 %sH800' % num(y) for y in (512, 546, 588)), mix(NIGHT1, NIGHT0, 0.3), 1.5, opacity=0.6)
+    c.line(''.join('M%s 488L%s 600' % (num(x), num(400 + (x - 400) * 1.6)) for x in range(-200, 1000, 70)),
+           mix(NIGHT1, NIGHT0, 0.3), 1.5, opacity=0.6)
+    street_lamp(c, 120, 520, 230)
+    street_lamp(c, 700, 520, 230)
+    rail = mix(NIGHT0, INK, 0.35)
+    c.path(d_rect(0, 446, 800, 6) + d_rect(0, 470, 800, 4) + ''.join(d_rect(x, 446, 7, 76) for x in range(20, 800, 76)),
+           rail)
+    c.path(''.join(d_circle(x + 3.5, 444, 5.5) for x in range(20, 800, 76)), rail)
+    c.line('M0 447H800', ROSE, 1.5, opacity=0.35)
+    # bench facing the sea
+    c.path(d_rect(330, 520, 140, 8) + d_rect(330, 500, 140, 6) + d_rect(330, 510, 140, 5) + d_rect(340, 528, 8, 30)
+           + d_rect(452, 528, 8, 30) + d_rect(336, 496, 6, 34) + d_rect(458, 496, 6, 34), mix(WOOD_OUT, NIGHT0, 0.5))
+    c.line('M332 501 H468', AMBER, 1.2, opacity=0.3)
+
+
+WOOD_OUT = mix(PLUM, '#8a5a3a', 0.45)
+
+
 OUTSIDE = {
+    'bg_5': harbour,
     'bg_6': window_view,
 }

@@ -556,13 +556,13 @@ def library(c):
     # ribs of the vault
     ribs = ''.join('M%s %sL%s %s' % (num(a[0]), num(a[1]), num(b[0]), num(b[1]))
                    for a, b in ((r.p(x, -286, 1), r.p(x, -286, back)) for x in (-400, -200, 0, 200, 400)))
-    c.line(ribs, mix(NIGHT1, NIGHT0, 0.3), 6)
+    c.line(ribs, mix(NIGHT1, NIGHT0, 0.6), 6)
     for z in (1.2, 1.6, 2.1, back):
         a, b = r.p(-400, -286, z), r.p(400, -286, z)
-        c.line('M%s %sL%s %s' % (num(a[0]), num(a[1]), num(b[0]), num(b[1])), mix(NIGHT1, NIGHT0, 0.3), 8 / z)
+        c.line('M%s %sL%s %s' % (num(a[0]), num(a[1]), num(b[0]), num(b[1])), mix(NIGHT1, NIGHT0, 0.6), 8 / z)
 
     # shelves and books on both side walls
-    colours = [mix(col, NIGHT1, 0.45) for col in (ROSE, TEAL, PLUM, MOSS, AMBER, CREAM)]
+    colours = [mix(col, NIGHT1, 0.6) for col in (ROSE, TEAL, PLUM, MOSS, AMBER, CREAM)]
     spines = {col: [] for col in colours}
     boards = []
     for side in (-400, 400):
@@ -585,6 +585,14 @@ def library(c):
     for col, ds in spines.items():
         c.path(''.join(ds), col)
     c.path(''.join(boards), mix(WOOD, NIGHT0, 0.25))
+    for side, x0, x1 in ((-1, 0, 250), (1, 800, 550)):
+        shade = c.linear(x0, 0, x1, 0, [(0, INK, 0.6), (1, INK, 0)])
+        c.poly([r.p(side * 400, -286, 1), r.p(side * 400, -286, back), r.p(side * 400, 314, back),
+                r.p(side * 400, 314, 1)], shade)
+    # a runner down the aisle
+    c.poly([r.p(-50, 314, 1), r.p(50, 314, 1), r.p(50, 314, back), r.p(-50, 314, back)], mix(ROSE, NIGHT0, 0.6))
+    c.poly([r.p(-40, 314, 1), r.p(-34, 314, 1), r.p(-34, 314, back), r.p(-40, 314, back)], mix(AMBER, NIGHT0, 0.55))
+    c.poly([r.p(34, 314, 1), r.p(40, 314, 1), r.p(40, 314, back), r.p(34, 314, back)], mix(AMBER, NIGHT0, 0.55))
 
     # tall arched window on the far wall, the moon in it
     wx, wy, ww, wh = 360, 170, 80, 150
@@ -615,37 +623,135 @@ def library(c):
     # long tables with green lamps, running away from us
     table = mix(WOOD, NIGHT0, 0.15)
     leg = mix(WOOD, INK, 0.55)
-    for x0, x1 in ((-250, -70), (70, 250)):
+    for x0, x1 in ((-250, -80), (80, 250)):
         top_y = 186
-        c.poly([r.p(x0, top_y, 1.05), r.p(x0, top_y, back - 0.3), r.p(x0, top_y + 20, back - 0.3),
-                r.p(x0, top_y + 20, 1.05)], leg)
-        c.poly([r.p(x0, top_y, 1.05), r.p(x1, top_y, 1.05), r.p(x1, top_y, back - 0.3), r.p(x0, top_y, back - 0.3)],
+        near = 0.88
+        inner = x1 if x0 < 0 else x0
+        for z in (near + 0.08, 1.5, back - 0.4):
+            a, b = r.p(inner, top_y, z), r.p(inner, 314, z)
+            c.line('M%s %sL%s %s' % (num(a[0]), num(a[1]), num(b[0]), num(b[1])), leg, 14 / z, stroke_linecap='butt')
+        c.poly([r.p(inner, top_y, near), r.p(inner, top_y, back - 0.3), r.p(inner, top_y + 14, back - 0.3),
+                r.p(inner, top_y + 14, near)], leg)
+        c.poly([r.p(x0, top_y, near), r.p(x1, top_y, near), r.p(x1, top_y, back - 0.3), r.p(x0, top_y, back - 0.3)],
                table)
-        c.poly([r.p(x0, top_y, 1.05), r.p(x1, top_y, 1.05), r.p(x1, top_y + 12, 1.05), r.p(x0, top_y + 12, 1.05)], leg)
-        for z in (1.3, 1.75, 2.2):
+        c.poly([r.p(x0, top_y, near), r.p(x1, top_y, near), r.p(x1, top_y + 14, near), r.p(x0, top_y + 14, near)], leg)
+        for z in (1.1, 1.5, 1.95):
             lx = (x0 + x1) / 2
             base = r.p(lx, top_y, z)
             s = 1 / z
             c.glow(base[0], base[1] + 4 * s, 150 * s, 34 * s, color=AMBER_LT, op=0.6, soft=False)
-            # the lamp: brass stem, green shade
+            # the lamp: brass stem, green shade lit from beneath
+            c.glow(base[0], base[1] - 24 * s, 70 * s, 26 * s, color=AMBER_LT, op=0.6)
             c.rect(base[0] - 2 * s, base[1] - 34 * s, 4 * s, 34 * s, mix(AMBER, NIGHT1, 0.35))
             c.ellipse(base[0], base[1], 14 * s, 3.5 * s, mix(AMBER, NIGHT1, 0.4))
             c.path('M%s %sQ%s %s %s %sL%s %sZ' % (num(base[0] - 34 * s), num(base[1] - 30 * s), num(base[0]),
                                                    num(base[1] - 58 * s), num(base[0] + 34 * s), num(base[1] - 30 * s),
                                                    num(base[0] - 34 * s), num(base[1] - 30 * s)),
-                   mix(MOSS, TEAL, 0.35))
-            c.path(d_rect(base[0] - 34 * s, base[1] - 31 * s, 68 * s, 3 * s), mix(MOSS, NIGHT0, 0.35))
-            c.glow(base[0], base[1] - 28 * s, 70 * s, 22 * s, color=AMBER_LT, op=0.7)
+                   mix(mix(MOSS, TEAL, 0.5), NIGHT0, 0.2))
+            c.path('M%s %sQ%s %s %s %sZ' % (num(base[0] - 20 * s), num(base[1] - 40 * s), num(base[0] - 4 * s),
+                                             num(base[1] - 54 * s), num(base[0] + 10 * s), num(base[1] - 48 * s)),
+                   mix(MOSS, CREAM, 0.3), opacity=0.5)
+            c.path(d_rect(base[0] - 34 * s, base[1] - 31 * s, 68 * s, 3 * s), AMBER_LT)
             # an open book under it
             bk = r.p(lx + 30, top_y, z + 0.12)
             c.poly([(bk[0] - 22 * s, bk[1]), (bk[0], bk[1] + 4 * s), (bk[0] + 22 * s, bk[1]), (bk[0] + 20 * s, bk[1] - 6 * s),
                     (bk[0], bk[1] - 2 * s), (bk[0] - 20 * s, bk[1] - 6 * s)], mix(CREAM, AMBER_LT, 0.3))
-    # the nearest chairs
-    for x in (-160, 160):
-        a = r.p(x - 40, 120, 1.0)
-        c.path(d_rrect(a[0], a[1], 80, 22, 6) + d_rect(a[0] + 8, a[1] + 20, 10, 200) + d_rect(a[0] + 62, a[1] + 20, 10, 200),
-               mix(WOOD, INK, 0.6))
     c.glow(400, 80, 500, 120, color=NIGHT0, op=0.5, soft=False)
+
+
+def hospital(c):
+    """The hospital corridor at night: quiet, pale light, a window at the end."""
+    rng = random.Random(17)
+    r = Room(400, 300)
+    back = 4.2
+    wall = mix(TEAL, NIGHT2, 0.62)
+    wall_lo = mix(TEAL, NIGHT1, 0.7)
+    ceiling = mix(NIGHT1, TEAL, 0.18)
+    floor = mix(TEAL, NIGHT0, 0.7)
+    top, bot, half = -300, 300, 400
+    c.rect(0, 0, 800, 600, ceiling)
+    c.poly([r.p(-half, top, 1), r.p(half, top, 1), r.p(half, top, back), r.p(-half, top, back)],
+           c.vgrad(0, 230, [(0, mix(ceiling, NIGHT0, 0.5)), (1, ceiling)]))
+    for side in (-1, 1):
+        c.poly([r.p(side * half, top, 1), r.p(side * half, top, back), r.p(side * half, bot, back), r.p(side * half, bot, 1)],
+               wall)
+        # lower wall in a darker tone, a handrail along it
+        c.poly([r.p(side * half, 90, 1), r.p(side * half, 90, back), r.p(side * half, bot, back), r.p(side * half, bot, 1)],
+               wall_lo)
+        c.poly([r.p(side * half, 70, 1), r.p(side * half, 70, back), r.p(side * half, 80, back), r.p(side * half, 80, 1)],
+               mix(CREAM, wall, 0.5))
+    c.poly([r.p(-half, bot, 1), r.p(half, bot, 1), r.p(half, bot, back), r.p(-half, bot, back)],
+           c.vgrad(370, 600, [(0, mix(floor, NIGHT3, 0.3)), (1, mix(floor, NIGHT0, 0.5))]))
+    # the far wall with its window: the city asleep, a thin moon
+    fx0, fy0 = r.p(-half, top, back)
+    fx1, fy1 = r.p(half, bot, back)
+    c.rect(fx0, fy0, fx1 - fx0, fy1 - fy0, mix(wall, NIGHT0, 0.15))
+    wx, wy, ww, wh = 362, 244, 76, 66
+    c.rect(wx - 5, wy - 5, ww + 10, wh + 10, mix(CREAM, wall, 0.6))
+    c.rect(wx, wy, ww, wh, c.vgrad(wy, wy + wh, [(0, NIGHT0), (1, NIGHT2)]))
+    stars(c, rng, 8, (wx + 3, wy + 3, wx + ww - 3, wy + 34), op=0.6)
+    crescent(c, wx + 54, wy + 16, 7)
+    skyline(c, rng, wx, wx + ww, wy + wh, 10, 28, NIGHT0, lit=AMBER, lit_p=0.3, wmin=12, wmax=22, win=(2, 3),
+            lit_op=0.7)
+    c.rect(wx + ww / 2 - 1.5, wy, 3, wh, mix(CREAM, wall, 0.6))
+    c.glow(400, 280, 120, 90, color=mix(NIGHT3, CREAM, 0.3), op=0.2)
+
+    # ceiling lights: the near ones dimmed for the night, the far ones on
+    off, on = [], []
+    for z in (1.25, 1.7, 2.3, 3.1, 3.9):
+        q = r.quad(-70, top, z, 70, top, z + 0.18, 'y')
+        (off if z < 2 else on).append(d_poly(q))
+    c.path(''.join(off), mix(ceiling, CREAM, 0.12))
+    c.path(''.join(on), mix(CREAM, TEAL, 0.15))
+    for z in (2.3, 3.1, 3.9):
+        x, y = r.p(0, top, z + 0.09)
+        c.glow(x, y + 10, 160 / z * 2, 70 / z * 2, color=mix(CREAM, TEAL, 0.2), op=0.35)
+        fx, fy = r.p(0, bot, z + 0.09)
+        c.glow(fx, fy, 230 / z * 2, 26 / z * 2, color=mix(CREAM, TEAL, 0.3), op=0.25)
+    # doors along both walls, one left ajar with warm light
+    door = mix(TEAL, NIGHT0, 0.5)
+    for side in (-1, 1):
+        for z0 in (1.35, 2.3, 3.2):
+            if side < 0 and z0 == 2.3:
+                continue
+            z1 = z0 + 0.38
+            c.poly(r.quad(side * half, -60, z0, 0, bot, z1, 'x'), door)
+            c.poly(r.quad(side * half, -30, z0 + 0.1, 0, 40, z0 + 0.2, 'x'), mix(NIGHT0, NIGHT2, 0.3))
+            hx, hy = r.p(side * half, 120, z1 - 0.05)
+            c.circle(hx, hy, 4 / z0 * 1.3, mix(CREAM, wall, 0.3))
+    z0, z1 = 2.3, 2.68
+    c.poly(r.quad(-half, -60, z0, 0, bot, z1, 'x'), mix(AMBER, NIGHT1, 0.4))
+    a, b = r.p(-half, -60, z1), r.p(-half, bot, z1)
+    c.poly([a, (a[0] - 7, a[1] - 2), (b[0] - 7, b[1] + 3), b], mix(door, INK, 0.3))
+    c.poly([r.p(-half, bot, z0), r.p(-half, bot, z1), r.p(-half + 190, bot, z1 + 0.1), r.p(-half + 230, bot, z0 - 0.1)],
+           c.linear(r.p(-half, 0, 2.5)[0], 0, r.p(-half + 230, 0, 2.3)[0], 0, [(0, AMBER_LT, 0.3), (1, AMBER_LT, 0)]))
+    dx, dy = r.p(-half, 100, (z0 + z1) / 2)
+    c.glow(dx, dy, 80, 120, color=AMBER, op=0.28)
+    # waiting chairs against the right wall
+    seat_c, back_c = mix(ROSE, NIGHT1, 0.45), mix(ROSE, NIGHT1, 0.58)
+    for z in (1.42, 1.28, 1.14):
+        z1 = z + 0.12
+        c.poly(r.quad(half - 8, 110, z, 0, 205, z1 - 0.01, 'x'), back_c)
+        for lz in (z + 0.015, z1 - 0.025):
+            a, b = r.p(half - 96, 220, lz), r.p(half - 96, bot, lz)
+            c.line('M%s %sL%s %s' % (num(a[0]), num(a[1]), num(b[0]), num(b[1])), mix(NIGHT0, INK, 0.3), 3)
+        c.poly([r.p(half - 100, 205, z), r.p(half - 8, 205, z), r.p(half - 8, 205, z1 - 0.01), r.p(half - 100, 205, z1 - 0.01)],
+               seat_c)
+        c.poly(r.quad(half - 100, 205, z, 0, 220, z1 - 0.01, 'x'), mix(seat_c, INK, 0.3))
+    for side, x0, x1 in ((-1, 0, 300), (1, 800, 500)):
+        c.poly([r.p(side * half, top, 1), r.p(side * half, top, back), r.p(side * half, bot, back), r.p(side * half, bot, 1)],
+               c.linear(x0, 0, x1, 0, [(0, NIGHT0, 0.5), (1, NIGHT0, 0)]))
+    # a sign with a cross, hanging from the ceiling
+    sx, sy = r.p(0, top, 1.5)
+    c.line('M%s %sv%s M%s %sv%s' % (num(sx - 30), num(sy), num(30), num(sx + 30), num(sy), num(30)), NIGHT0, 2)
+    c.path(d_rrect(sx - 56, sy + 28, 112, 34, 5), mix(CREAM, TEAL, 0.45))
+    c.path(d_rect(sx - 6, sy + 32, 12, 26) + d_rect(sx - 13, sy + 39, 26, 12), mix(TEAL, NIGHT1, 0.15))
+    c.poly([(sx + 24, sy + 45), (sx + 40, sy + 36), (sx + 40, sy + 54)], mix(TEAL, NIGHT1, 0.15))
+    c.poly([(sx - 24, sy + 45), (sx - 40, sy + 36), (sx - 40, sy + 54)], mix(TEAL, NIGHT1, 0.15))
+    # the guide line on the floor
+    c.poly([r.p(-8, bot, 1), r.p(8, bot, 1), r.p(8, bot, back), r.p(-8, bot, back)], mix(TEAL, CREAM, 0.2),
+           opacity=0.22)
+    c.glow(400, 40, 520, 110, color=NIGHT0, op=0.45, soft=False)
 
 
 ROOMS = {
@@ -654,4 +760,5 @@ ROOMS = {
     'bg_2': party,
     'bg_3': library,
     'bg_4': my_room,
+    'bg_17': hospital,
 }

@@ -60,11 +60,11 @@ def face(svg, c):
     shades = []
     if c.get("stubble"):
         # Stubble: one shadow tone over the jaw, under the mouth line.
-        shades.append(("M{a} {y}C{a} {y2} {b} {bot} {cx} {bot}C{c} {bot} {e} {y2} {e} {y}"
-                       "C{f} {y3} {cx} {y4} {g} {y3}Z").format(
-            a=CX - rx + 3, e=CX + rx - 3, y=CY + 14, y2=CY + 0.5 * ry, bot=CY + ry,
-            b=CX - jaw * rx, c=CX + jaw * rx, f=CX + 24, g=CX - 24, y3=CY + 24, y4=CY + 30, cx=CX),
-            mix(sk, c["stubble"], 0.35)))
+        jaw_d = ("M{a} {y}C{a} {y2} {b} {bot} {cx} {bot}C{c} {bot} {e} {y2} {e} {y}"
+                 "C{f} {y3} {cx} {y4} {g} {y3}Z").format(
+        a=CX - rx + 3, e=CX + rx - 3, y=CY + 14, y2=CY + 0.5 * ry, bot=CY + ry,
+        b=CX - jaw * rx, c=CX + jaw * rx, f=CX + 24, g=CX - 24, y3=CY + 24, y4=CY + 30, cx=CX)
+        shades.append((jaw_d, mix(sk, c["stubble"], 0.35)))
     svg.shape(d, sk, shades)
 
 

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Renders the game's music and sound effects into OUTDIR/<name>.ogg.
+#
+#   build.sh OUTDIR
+#
+# Scores (compose.py) become MIDI, played by fluidsynth through the General
+# MIDI sound font; effects are synthesized (sfx.py). sox masters and oggenc
+# encodes. Loops are folded so that they repeat without a seam (loop.py).
+# The same sources always give the same files.
+set -euo pipefail
+
+if [ $# -ne 1 ]; then
+    echo "usage: $0 OUTDIR" >&2
+    exit 2
+fi
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+mkdir -p "$1"
+out=$(cd "$1" && pwd)
+font=/usr/share/sounds/sf2/FluidR3_GM.sf2
+rate=44100
+
+for tool in python3 fluidsynth sox oggenc awk; do
+    command -v "$tool" >/dev/null || { echo "build.sh: $tool is missing" >&2; exit 1; }
+done
+[ -r "$font" ] || { echo "build.sh: $font is missing (fluid-soundfont-gm)" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Music sits at one loudness so that changing tracks never jumps; effects a
+# little above it. No peak may pass the ceiling.
+music_rms=-18
+effect_rms=-16
+ceiling=-1.5
+quality=3
+pad=$((3 * rate))   # seconds of the loop's other end around it while mastering
+
+stat() {    # stat FIELD FILE(raw float stereo): a value of sox's stats
+    sox -t f32 -r $rate -c 2 "$2" -n stats 2>&1 |
+        awk -v f="$1" '$0 ~ "^" f " " { print $(NF - 2); found = 1 } END { exit !found }'
+}
+
+# master NAME IN TARGET_RMS [TRIM_START TRIM_LENGTH]
+# Levels one piece: a look-ahead limiter only when its peaks stand too far
+# above its body, then the gain that brings it to TARGET_RMS under the
+# ceiling. With a trim, the processing ran over padding that is cut off here.
+master() {
+    local name=$1 in=$2 target=$3 trim=""
+    [ $# -eq 5 ] && trim="trim $4s $5s"
+    local pk rms crest pre limit="" mid="$work/$name.mid.f32"
+    pk=$(stat "Pk lev dB" "$in")
+    rms=$(stat "RMS lev dB" "$in")
+    crest=$(awk -v p="$pk" -v r="$rms" 'BEGIN { print p - r }')
+    pre=$(awk -v p="$pk" 'BEGIN { print -1 - p }')
+    if awk -v c="$crest" -v t="$target" -v ce="$ceiling" 'BEGIN { exit !(c > ce - t - 0.3) }'; then
+        # Peaks enter at -1 dBFS; pull the loudest ones down by what is too much.
+        local cut
+        cut=$(awk -v c="$crest" -v t="$target" -v ce="$ceiling" 'BEGIN { print c - (ce - t) + 1 }')
+        limit=$(awk -v cut="$cut" 'BEGIN {
+            printf "compand 0.0005,0.12 3:-90,-90,%g,%g,-1,%g,0,%g 0 -90 0.002",
+                   -1 - 2 * cut, -1 - 2 * cut, -1 - cut, -cut }')
+    fi
+    # shellcheck disable=SC2086
+    sox -R -t f32 -r $rate -c 2 "$in" -t f32 "$mid" gain "$pre" highpass 16 $limit $trim
+    pk=$(stat "Pk lev dB" "$mid")
+    rms=$(stat "RMS lev dB" "$mid")
+    local gain
+    gain=$(awk -v p="$pk" -v r="$rms" -v t="$target" -v ce="$ceiling" \
+        'BEGIN { g = t - r; if (p + g > ce) g = ce - p; print g }')
+    sox -R -t f32 -r $rate -c 2 "$mid" -b 16 "$work/$name.wav" gain "$gain"
+    rm -f "$mid"
+}
+
+encode() {  # encode NAME SERIAL
+    oggenc -Q -q $quality -s "$2" -c "TITLE=$1" -c "ALBUM=Midnight Letters" \
+        -o "$out/$1.ogg" "$work/$1.wav"
+}
+
+# render NAME KIND LENGTH TAIL FADE ROOM DAMP WIDTH LEVEL GAIN SERIAL
+render() {
+    local name=$1 kind=$2 length=$3 fade=$5 serial=${11}
+    local raw="$work/$name.raw" body="$work/$name.f32"
+    fluidsynth -q -n -i -C 0 -R 1 -g "${10}" -r $rate \
+        -o synth.reverb.room-size="$6" -o synth.reverb.damp="$7" \
+        -o synth.reverb.width="$8" -o synth.reverb.level="$9" \
+        -o synth.polyphony=512 -o synth.cpu-cores=1 \
+        -T raw -O float -E little -F "$raw" "$font" "$work/$name.mid" >"$work/$name.log" 2>&1 ||
+        { cat "$work/$name.log" >&2; return 1; }
+    if grep -qi "error\|no preset" "$work/$name.log"; then
+        cat "$work/$name.log" >&2
+        return 1
+    fi
+    local target=$music_rms
+    case $name in sfx_*) target=$effect_rms ;; esac
+    if [ "$kind" = loop ]; then
+        python3 "$here/loop.py" fold "$raw" "$body" "$length" "$pad"
+        master "$name" "$body" "$target" "$pad" "$length"
+    else
+        local keep
+        keep=$(awk -v l="$length" -v t="$4" -v r=$rate 'BEGIN { printf "%d", l + t * r }')
+        python3 "$here/loop.py" once "$raw" "$body" "$keep" "$fade"
+        master "$name" "$body" "$target"
+    fi
+    rm -f "$raw" "$body"
+    encode "$name" "$serial"
+}
+
+effects() {
+    python3 "$here/sfx.py" click "$work/click.f32"
+    sox -R -t f32 -r $rate -c 1 "$work/click.f32" -b 16 -c 2 "$work/sfx_button.wav" \
+        lowpass 7000 norm -4
+    encode sfx_button 9001
+
+    # A small room around the laugh, and a slight spread between the ears.
+    python3 "$here/sfx.py" laugh "$work/laugh.f32"
+    sox -R -t f32 -r $rate -c 1 "$work/laugh.f32" -t f32 -c 2 "$work/laugh2.f32" \
+        highpass 90 reverb 22 55 30 60 4 -6 pad 0 0.08
+    master sfx_girl_laugh "$work/laugh2.f32" $effect_rms
+    encode sfx_girl_laugh 9002
+}
+
+python3 "$here/compose.py" "$work"
+
+# Two at a time, longest first; any failure fails the build.
+pids=()
+serial=9100
+effects &
+pids+=($!)
+while read -r name kind length tail fade room damp width level gain; do
+    serial=$((serial + 1))
+    render "$name" "$kind" "$length" "$tail" "$fade" "$room" "$damp" "$width" \
+        "$level" "$gain" "$serial" &
+    pids+=($!)
+    if [ ${#pids[@]} -ge 2 ]; then
+        wait "${pids[0]}"
+        pids=("${pids[@]:1}")
+    fi
+done <"$work/tracks.txt"
+for pid in "${pids[@]}"; do
+    wait "$pid"
+done
+
+count=$(find "$out" -maxdepth 1 -name '*.ogg' | wc -l)
+echo "build.sh: $count sounds in $out"
