@@ -36,7 +36,7 @@ ceiling=-1.5
 quality=3
 pad=$((3 * rate))   # seconds of the loop's other end around it while mastering
 
-stat() {    # stat FIELD FILE(raw float stereo): a value of sox's stats
+level() {   # level FIELD FILE(raw float stereo): a value of sox's stats
     sox -t f32 -r $rate -c 2 "$2" -n stats 2>&1 |
         awk -v f="$1" '$0 ~ "^" f " " { print $(NF - 2); found = 1 } END { exit !found }'
 }
@@ -49,8 +49,8 @@ master() {
     local name=$1 in=$2 target=$3 trim=""
     [ $# -eq 5 ] && trim="trim $4s $5s"
     local pk rms crest pre limit="" mid="$work/$name.mid.f32"
-    pk=$(stat "Pk lev dB" "$in")
-    rms=$(stat "RMS lev dB" "$in")
+    pk=$(level "Pk lev dB" "$in")
+    rms=$(level "RMS lev dB" "$in")
     crest=$(awk -v p="$pk" -v r="$rms" 'BEGIN { print p - r }')
     pre=$(awk -v p="$pk" 'BEGIN { print -1 - p }')
     if awk -v c="$crest" -v t="$target" -v ce="$ceiling" 'BEGIN { exit !(c > ce - t - 0.3) }'; then
@@ -63,8 +63,8 @@ master() {
     fi
     # shellcheck disable=SC2086
     sox -R -t f32 -r $rate -c 2 "$in" -t f32 "$mid" gain "$pre" highpass 16 $limit $trim
-    pk=$(stat "Pk lev dB" "$mid")
-    rms=$(stat "RMS lev dB" "$mid")
+    pk=$(level "Pk lev dB" "$mid")
+    rms=$(level "RMS lev dB" "$mid")
     local gain
     gain=$(awk -v p="$pk" -v r="$rms" -v t="$target" -v ce="$ceiling" \
         'BEGIN { g = t - r; if (p + g > ce) g = ce - p; print g }')
@@ -77,7 +77,8 @@ encode() {  # encode NAME SERIAL
         -o "$out/$1.ogg" "$work/$1.wav"
 }
 
-# render NAME KIND LENGTH TAIL FADE ROOM DAMP WIDTH LEVEL GAIN SERIAL
+# render NAME KIND LENGTH KEEP FADE ROOM DAMP WIDTH LEVEL GAIN SERIAL (a line of
+# tracks.txt and a stream serial number)
 render() {
     local name=$1 kind=$2 length=$3 fade=$5 serial=${11}
     local raw="$work/$name.raw" body="$work/$name.f32"
@@ -97,9 +98,7 @@ render() {
         python3 "$here/loop.py" fold "$raw" "$body" "$length" "$pad"
         master "$name" "$body" "$target" "$pad" "$length"
     else
-        local keep
-        keep=$(awk -v l="$length" -v t="$4" -v r=$rate 'BEGIN { printf "%d", l + t * r }')
-        python3 "$here/loop.py" once "$raw" "$body" "$keep" "$fade"
+        python3 "$here/loop.py" once "$raw" "$body" $((length + $4)) "$fade"
         master "$name" "$body" "$target"
     fi
     rm -f "$raw" "$body"
@@ -122,14 +121,14 @@ effects() {
 
 python3 "$here/compose.py" "$work"
 
-# Two at a time, longest first; any failure fails the build.
+# Two at a time; any failure fails the build.
 pids=()
 serial=9100
 effects &
 pids+=($!)
-while read -r name kind length tail fade room damp width level gain; do
+while read -r name kind length keep fade room damp width level gain; do
     serial=$((serial + 1))
-    render "$name" "$kind" "$length" "$tail" "$fade" "$room" "$damp" "$width" \
+    render "$name" "$kind" "$length" "$keep" "$fade" "$room" "$damp" "$width" \
         "$level" "$gain" "$serial" &
     pids+=($!)
     if [ ${#pids[@]} -ge 2 ]; then

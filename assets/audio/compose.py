@@ -3,8 +3,9 @@
 
 Usage: compose.py OUTDIR
 Writes OUTDIR/<name>.mid for every piece and OUTDIR/tracks.txt, one line a
-piece: name, kind (loop, once), music length in samples at 44.1 kHz, seconds
-rendered past it, reverb room, damping, width, level, and synth gain.
+piece: name, kind (loop, once), music length in samples at 44.1 kHz, samples
+of ringing kept after it, samples of fade-out, then the synthesizer's reverb
+room, damping, width and level, and its gain.
 
 A loop's last bar shares the harmony of its first, and whatever rings past
 its end is folded back over its start by the build, so it can repeat forever.
@@ -16,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from notation import (F, Song, arpeggio, bassline, loop_samples, pad, pedal,  # noqa: E402
-                      progression, stabs, voicing, write_midi)
+                      progression, stabs, voicing, write_midi, SAMPLE_RATE)
 
 # General MIDI programs, counted from 0.
 PIANO, RHODES, EP2, CELESTA, GLOCK, MUSIC_BOX, VIBES, MARIMBA = 0, 4, 5, 8, 9, 10, 11, 12
@@ -198,7 +199,7 @@ def rapbeat():
 
 def drama():
     """Bad news: D minor strings, heard once, ending in quiet."""
-    s = Song("bgm_drama", bpm=68, bars=22, kind="once", tail=4.5,
+    s = Song("bgm_drama", bpm=68, bars=22, kind="once", tail=5.0, keep=4.0, fade=1.5,
              reverb=(0.8, 0.4, 1.0, 0.8))
     piano = s.part("piano", PIANO, volume=104, pan=58, reverb=55, jitter=4, vel_jitter=4)
     timp = s.part("timpani", TIMPANI, volume=100, pan=60, reverb=60)
@@ -406,7 +407,7 @@ def vantor():
     """The studio's music: a rising shimmer that lands, under the sting, on
     C with an added ninth, then a three-note signature and a fade. At this
     tempo the landing falls where the splash plays its sting."""
-    s = Song("bgm_vantor", bpm=60 / 0.8125, kind="once", tail=3.0,
+    s = Song("bgm_vantor", bpm=60 / 0.8125, kind="once", tail=3.0, fade=0.6,
              reverb=(0.85, 0.3, 1.0, 0.9))
     s.length = F(128, 13)           # eight seconds at 0.8125 s a beat
     harp = s.part("harp", HARP, volume=100, pan=50, reverb=80)
@@ -441,7 +442,7 @@ def vantor():
 
 def vantor_sting():
     """The studio sting: bells and a soft low boom on C, over in under two seconds."""
-    s = Song("sfx_vantor", bpm=120, kind="once", tail=2.5, reverb=(0.7, 0.3, 1.0, 0.8))
+    s = Song("sfx_vantor", bpm=120, kind="once", tail=2.5, fade=0.5, reverb=(0.7, 0.3, 1.0, 0.8))
     s.length = F(16, 5)             # 1.6 s
     glock = s.part("glockenspiel", GLOCK, volume=104, pan=70, reverb=70)
     celesta = s.part("celesta", CELESTA, volume=100, pan=84, reverb=70)
@@ -473,7 +474,8 @@ def main():
         song = make()
         write_midi(song, os.path.join(out, song.name + ".mid"))
         room, damp, width, level = song.reverb
-        lines.append(f"{song.name} {song.kind} {loop_samples(song)} {song.tail} "
+        keep, fade = round(song.keep * SAMPLE_RATE), round(song.fade * SAMPLE_RATE)
+        lines.append(f"{song.name} {song.kind} {loop_samples(song)} {keep} {fade} "
                      f"{room} {damp} {width} {level} {song.gain}\n")
     with open(os.path.join(out, "tracks.txt"), "w") as f:
         f.writelines(lines)

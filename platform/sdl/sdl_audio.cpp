@@ -8,13 +8,15 @@ namespace ml {
 
 sdl_audio::sdl_audio(const asset_catalog& assets) : m_assets(assets)
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        // No sound device (a server, a test run): keep time with a silent one.
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        SDL_InitSubSystem(SDL_INIT_AUDIO);
-    }
     Mix_Init(MIX_INIT_OGG);
-    m_open = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    m_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    if (!m_open) {
+        // No sound device (a server, a test run): play into a silent one, so
+        // that music still starts, ends and is asked about truly.
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        m_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    }
     if (!m_open) {
         std::fprintf(stderr, "midnight-letters: no sound: %s\n", Mix_GetError());
         return;

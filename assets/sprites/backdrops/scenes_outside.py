@@ -214,10 +214,162 @@ def harbour(c):
     c.line('M332 501 H468', AMBER, 1.2, opacity=0.3)
 
 
+class View:
+    """One-point perspective: X right, Y down, depth z from 1 (the picture's edge) outwards."""
+
+    def __init__(self, vx, vy):
+        self.vx, self.vy = vx, vy
+
+    def p(self, x, y, z):
+        return (self.vx + x / z, self.vy + y / z)
+
+    def wall(self, x, y0, y1, z0, z1):
+        return [self.p(x, y0, z0), self.p(x, y0, z1), self.p(x, y1, z1), self.p(x, y1, z0)]
+
+    def ground(self, x0, x1, y, z0, z1):
+        return [self.p(x0, y, z0), self.p(x1, y, z0), self.p(x1, y, z1), self.p(x0, y, z1)]
+
+    def face(self, x0, x1, y0, y1, z):
+        return [self.p(x0, y0, z), self.p(x1, y0, z), self.p(x1, y1, z), self.p(x0, y1, z)]
+
+
+def station(c):
+    """The train station: platforms, the big clock, the arrivals board."""
+    rng = random.Random(7)
+    v = View(400, 330)
+    far = 4.6
+    spring, floor, plat = -110, 270, 190
+    iron = mix(NIGHT0, INK, 0.35)
+    c.rect(0, 0, 800, 600, mix(NIGHT0, NIGHT1, 0.4))
+    # the far end: a great arch open to the night and the city
+    fx0, fy0 = v.p(-400, -330, far)
+    fx1, fy1 = v.p(400, floor, far)
+    c.rect(fx0, fy0 - 40, fx1 - fx0, fy1 - fy0 + 40, mix(NIGHT1, PLUM, 0.2))
+    ax, ay, ar = 400, v.p(0, spring, far)[1], 66
+    c.path('M%s %sL%s %sA%s %s 0 0 1 %s %sL%s %sZ' % (num(ax - ar), num(fy1), num(ax - ar), num(ay), num(ar), num(ar),
+                                                       num(ax + ar), num(ay), num(ax + ar), num(fy1)),
+           c.vgrad(ay - ar, fy1, [(0, NIGHT0), (1, mix(NIGHT2, PLUM, 0.45))]))
+    stars(c, rng, 16, (ax - ar + 8, ay - ar + 10, ax + ar - 8, ay + 10), op=0.6)
+    skyline(c, rng, ax - ar, ax + ar, fy1, 14, 40, mix(NIGHT0, NIGHT1, 0.5), lit=AMBER, lit_p=0.35, wmin=14, wmax=26,
+            win=(2, 3), lit_op=0.7)
+
+    # side walls under the roof, platforms, track bed
+    for side in (-1, 1):
+        c.poly(v.wall(side * 400, spring, plat, 1, far), mix(NIGHT1, PLUM, 0.25))
+        arches = ''
+        for z in (1.3, 1.75, 2.4, 3.3):
+            a = v.p(side * 400, -60, z)
+            b = v.p(side * 400, -60, z + 0.3)
+            bot1, bot2 = v.p(side * 400, 120, z), v.p(side * 400, 120, z + 0.3)
+            arches += d_poly([a, b, bot2, bot1])
+        c.path(arches, mix(NIGHT0, AMBER, 0.12))
+        c.poly(v.ground(side * 130, side * 400, plat, 0.6, far), mix(NIGHT2, PLUM, 0.25))
+        c.poly(v.wall(side * 130, plat, floor, 0.6, far), mix(NIGHT0, INK, 0.2))
+        c.poly(v.ground(side * 130, side * 150, plat, 0.6, far), mix(AMBER, NIGHT1, 0.3))
+    c.poly(v.ground(-130, 130, floor, 0.6, far), mix(NIGHT0, INK, 0.3))
+    sleepers = ''.join(d_poly(v.ground(-90, 90, floor, z, z + 0.035)) for z in
+                       [0.7 + k * 0.07 * (1 + k * 0.08) for k in range(30)] if z < far)
+    c.path(sleepers, mix(WOOD_OUT, NIGHT0, 0.6))
+    for x in (-62, 62):
+        c.poly(v.ground(x - 5, x + 5, floor - 1, 0.6, far), mix(NIGHT3, CREAM, 0.35))
+
+    # the roof: iron ribs arching over glass
+    glass = ''
+    ribs = ''
+    zs = [1.0, 1.3, 1.75, 2.4, 3.3, far]
+    for z in zs:
+        x0, ys = v.p(-400, spring, z)
+        x1, _ = v.p(400, spring, z)
+        ry = 300 / z
+        ribs += 'M%s %sA%s %s 0 0 1 %s %s' % (num(x0), num(ys), num((x1 - x0) / 2), num(ry), num(x1), num(ys))
+    c.rect(0, 0, 800, v.p(0, spring, 1)[1], mix(NIGHT0, NIGHT1, 0.3))
+    c.path('M%s %sA%s %s 0 0 1 %s %sZ' % (num(fx0), num(v.p(0, spring, far)[1]), num((fx1 - fx0) / 2), num(300 / far),
+                                         num(fx1), num(v.p(0, spring, far)[1])), mix(NIGHT1, PLUM, 0.2))
+    c.line(ribs, iron, 9, stroke_linecap='butt')
+    purlins = ''
+    for ang in (20, 45, 70, 90, 110, 135, 160):
+        t = math.radians(ang)
+        pa = v.p(-400 * math.cos(t) * -1, spring - 300 * math.sin(t), 1)
+        pb = v.p(-400 * math.cos(t) * -1, spring - 300 * math.sin(t), far)
+        purlins += 'M%s %sL%s %s' % (num(pa[0]), num(pa[1]), num(pb[0]), num(pb[1]))
+    c.line(purlins, iron, 3, opacity=0.8)
+
+    # columns and lamps along both platforms
+    for side in (-1, 1):
+        for z in (1.15, 1.55, 2.1, 2.9, 3.9):
+            top = v.p(side * 330, spring, z)
+            bot = v.p(side * 330, plat, z)
+            w = 14 / z
+            c.rect(top[0] - w / 2, top[1], w, bot[1] - top[1], iron)
+            c.rect(top[0] - w, bot[1] - 10 / z, w * 2, 10 / z, iron)
+            lamp = v.p(side * 330, -20, z)
+            c.glow(lamp[0] - side * 12 / z, lamp[1], 130 / z, color=AMBER, op=0.35)
+            c.rect(lamp[0] - side * 26 / z - 5 / z, lamp[1] - 2 / z, 26 / z, 3 / z, iron)
+            c.circle(lamp[0] - side * 28 / z, lamp[1] + 4 / z, 6 / z, AMBER_LT)
+            pool = v.p(side * 260, plat, z)
+            c.glow(pool[0], pool[1], 160 / z, 30 / z, color=AMBER, op=0.25)
+    # a train waiting at the far end, lights on
+    tz = 2.7
+    body = v.face(-100, 100, 20, 262, tz)
+    c.poly(body, mix(TEAL, NIGHT1, 0.45))
+    (bx0, by0), (bx1, _), (_, by1), _ = body
+    c.path(d_rrect(bx0, by0, bx1 - bx0, 18, 8), mix(TEAL, NIGHT1, 0.45))
+    c.path(d_rect(bx0 + 6, by0 + 14, bx1 - bx0 - 12, 22), mix(NIGHT0, AMBER, 0.25))
+    c.rect(bx0, by0 + 48, bx1 - bx0, 6, mix(AMBER, NIGHT1, 0.2))
+    c.path(d_circle(bx0 + 12, by1 - 14, 4) + d_circle(bx1 - 12, by1 - 14, 4), AMBER_LT)
+    c.glow(bx0 + 12, by1 - 14, 22, color=AMBER_LT, op=0.7)
+    c.glow(bx1 - 12, by1 - 14, 22, color=AMBER_LT, op=0.7)
+    c.poly([v.p(-62, floor, tz), v.p(62, floor, tz), v.p(120, floor, 1.4), v.p(-120, floor, 1.4)],
+           c.vgrad(v.p(0, floor, tz)[1], v.p(0, floor, 1.4)[1], [(0, AMBER_LT, 0.22), (1, AMBER_LT, 0)]))
+
+    # the big clock, with the arrivals board hung beneath it
+    c.line('M370 100 V170 M430 100 V170', iron, 3)
+    board = (292, 226, 216, 66)
+    c.path(d_rrect(board[0] - 6, board[1] - 6, board[2] + 12, board[3] + 12, 4), iron)
+    c.rect(board[0], board[1], board[2], board[3], mix(NIGHT0, INK, 0.5))
+    flaps, names, status = '', '', ''
+    for row in range(4):
+        y = board[1] + 6 + row * 15
+        for k in range(4):
+            flaps += d_rect(board[0] + 8 + k * 7, y, 6, 9)
+        n = rng.randint(8, 14)
+        for k in range(n):
+            names += d_rect(board[0] + 46 + k * 7, y, 6, 9)
+        status += d_rect(board[0] + board[2] - 40, y, 32, 9)
+    c.path(flaps, AMBER_LT, opacity=0.9)
+    c.path(names, AMBER, opacity=0.8)
+    c.path(status, TEAL, opacity=0.7)
+    c.glow(400, 258, 150, 60, color=AMBER, op=0.15)
+    cx, cy, cr = 400, 172, 38
+    c.glow(cx, cy, cr * 2.2, color=CREAM, op=0.18)
+    c.circle(cx, cy, cr + 6, iron)
+    c.circle(cx, cy, cr, mix(CREAM, AMBER_LT, 0.2))
+    ticks = ''
+    for h in range(12):
+        a = math.radians(h * 30)
+        r0 = cr - (9 if h % 3 == 0 else 5)
+        ticks += 'M%s %sL%s %s' % (num(cx + math.sin(a) * r0), num(cy - math.cos(a) * r0),
+                                   num(cx + math.sin(a) * (cr - 2)), num(cy - math.cos(a) * (cr - 2)))
+    c.line(ticks, INK, 2.2)
+    hour, minute = math.radians(23 / 60 * 360 + 10 * 30), math.radians(23 / 60 * 360)
+    c.line('M%s %sL%s %s' % (num(cx), num(cy), num(cx + math.sin(hour) * cr * 0.5), num(cy - math.cos(hour) * cr * 0.5)),
+           INK, 4)
+    c.line('M%s %sL%s %s' % (num(cx), num(cy), num(cx + math.sin(minute) * cr * 0.8),
+                             num(cy - math.cos(minute) * cr * 0.8)), INK, 2.5)
+    c.circle(cx, cy, 3, ROSE)
+    # a bench and a suitcase on the near platform
+    c.path(d_rect(90, 470, 130, 8) + d_rect(90, 448, 130, 6) + d_rect(90, 458, 130, 5) + d_rect(100, 478, 8, 40)
+           + d_rect(202, 478, 8, 40), mix(WOOD_OUT, NIGHT0, 0.45))
+    c.path(d_rrect(620, 468, 58, 44, 5), mix(ROSE, NIGHT1, 0.4))
+    c.path(d_rrect(638, 458, 22, 14, 4) + d_rrect(642, 462, 14, 10, 3), mix(NIGHT0, INK, 0.3), fill_rule='evenodd')
+    c.rect(620, 486, 58, 4, mix(ROSE, NIGHT0, 0.6))
+
+
 WOOD_OUT = mix(PLUM, '#8a5a3a', 0.45)
 
 
 OUTSIDE = {
     'bg_5': harbour,
     'bg_6': window_view,
+    'bg_7': station,
 }
