@@ -8,6 +8,28 @@
 #include <iostream>
 #include <unistd.h>
 
+namespace ml {
+
+// A scratch save folder for the check's own run of the game, removed afterwards.
+class test_dir_guard {
+public:
+    test_dir_guard() : m_path(std::filesystem::temp_directory_path() / ("ml-check-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(m_path);
+    }
+    ~test_dir_guard()
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace ml
+
 namespace {
 
 std::filesystem::path program_dir(const char* argv0)
@@ -26,6 +48,22 @@ int check(const ml::options& o, const ml::game_content& content)
         const auto lib = ml::load_chapter_files(o.check_files, content.assets);
         errors = lib.errors;
         scripts = lib.scripts.size();
+    }
+    if (o.check_files.empty()) {
+        // Every scene once on the recording back-end: each object must name a sprite that exists,
+        // and every file must load the way the window will load it.
+        const ml::test_dir_guard saves;
+        ml::headless_host host(content, saves.path());
+        for (const ml::scene_def& scene : ml::make_scenes()) {
+            host.game().jump_to_scene(scene.name);
+            for (const ml::object* obj : host.game().objects()) {
+                if (!obj->sprite.empty() && content.assets.sprite(obj->sprite) == nullptr) {
+                    errors.push_back("scene " + scene.name + ": " + obj->kind() + " draws unknown sprite " + obj->sprite);
+                }
+            }
+        }
+        const auto load_errors = ml::check_assets_load(content.assets);
+        errors.insert(errors.end(), load_errors.begin(), load_errors.end());
     }
     for (const std::string& e : errors) {
         std::cerr << e << '\n';

@@ -25,6 +25,7 @@ struct draw_call {
     double wrap = 0;
     double sep = 0;
     corner_colours colours;
+    bool literal = false; // text only: "#" is drawn as itself (an editing field shows what was typed)
     bool operator==(const draw_call&) const = default;
 };
 
@@ -41,6 +42,8 @@ public:
               const corner_colours& colours, double opacity) override;
 
     void clear() { m_calls.clear(); }
+    // Marks the text just recorded as literal.
+    void mark_last_literal() { m_calls.back().literal = true; }
     const std::vector<draw_call>& calls() const { return m_calls; }
 
 private:

@@ -281,7 +281,7 @@ sdl_painter::texture* sdl_painter::text_texture(const draw_call& c)
     }
     const int wrap_px = c.wrap > 0 ? static_cast<int>(std::lround(c.wrap * m_scale)) : 0;
     const int sep_px = c.sep > 0 ? static_cast<int>(std::lround(c.sep * m_scale)) : TTF_FontLineSkip(f);
-    const text_key key{c.name, TTF_FontHeight(f), c.text, wrap_px, sep_px};
+    const text_key key{c.name, TTF_FontHeight(f), (c.literal ? "L" : "T") + c.text, wrap_px, sep_px};
     const auto it = m_texts.find(key);
     if (it != m_texts.end()) {
         it->second.used = m_frame;
@@ -289,7 +289,7 @@ sdl_painter::texture* sdl_painter::text_texture(const draw_call& c)
     }
     texture& t = m_texts[key];
     t.used = m_frame;
-    const auto lines = layout_lines(c.text, wrap_px, [f](std::string_view piece) {
+    const auto lines = c.literal ? std::vector<std::string>{c.text} : layout_lines(c.text, wrap_px, [f](std::string_view piece) {
         int w = 0;
         const std::string s(piece);
         if (!s.empty()) {

@@ -75,6 +75,7 @@ void sdl_prompt::draw(std::string_view message, const std::string& text, std::si
     draw_list field;
     field.text("font_dialogue", tx, field_t + 9, text.substr(0, caret) + composing + text.substr(caret), 0, 0,
                corner_colours::plain(white), 1);
+    field.mark_last_literal();
     const double caret_x = tx + before + m_painter.measure("font_dialogue", composing);
     if (caret_on) {
         field.rect(caret_x, field_t + 8, caret_x + 2, field_b - 8, amber, 1, true);

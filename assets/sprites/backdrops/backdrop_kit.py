@@ -239,6 +239,21 @@ def crescent(c, x, y, r, lit=CREAM, sky=None):
     c.path(d_crescent(x, y, r, r * 0.45, -r * 0.25, r * 0.88), mix(lit, AMBER_LT, 0.25))
 
 
+def d_treeline(rng, x0, x1, base, top, low):
+    """Round tree tops between x0 and x1 as one shape, closed along base."""
+    d = 'M%s %s' % (num(x0), num(base))
+    x = x0
+    y = rng.uniform(top, low)
+    d += 'L%s %s' % (num(x0), num(y))
+    while x < x1:
+        step = min(rng.uniform(22, 36), x1 - x)
+        ny = rng.uniform(top, low) if x + step < x1 else rng.uniform(top, low)
+        d += 'Q%s %s %s %s' % (num(x + step / 2), num(min(y, ny) - step * 0.7), num(x + step), num(ny))
+        x += step
+        y = ny
+    return d + 'L%s %sZ' % (num(x1), num(base))
+
+
 def rain(c, rng, n, box, length=18, slant=-4, color=NIGHT3, op=0.5, width=1.2):
     x0, y0, x1, y1 = box
     d = []

@@ -3,7 +3,7 @@ the sports field, the shopping arcade and the rooftop."""
 import math
 import random
 
-from backdrop_kit import (AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
+from backdrop_kit import (d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
                           crescent, d_circle, d_ellipse, d_poly, d_rect, d_rrect, mix, moon, num, person, rain,
                           skyline, stars)
 
@@ -365,6 +365,230 @@ def station(c):
     c.rect(620, 486, 58, 4, mix(ROSE, NIGHT0, 0.6))
 
 
+def floodlight(c, x, top, base):
+    """A floodlight mast: lattice pole, a bank of lamps, the light it pours down."""
+    iron = mix(NIGHT0, INK, 0.3)
+    c.poly([(x - 7, base), (x + 7, base), (x + 3, top), (x - 3, top)], iron)
+    c.line(''.join('M%s %sL%s %s' % (num(x - 5), num(y), num(x + 5), num(y + 14)) for y in range(int(top) + 20, int(base) - 10, 28)),
+           mix(NIGHT1, NIGHT0, 0.2), 1.5)
+    c.rect(x - 36, top - 30, 72, 34, iron)
+    c.path(''.join(d_rect(x - 32 + k * 17, top - 26 + r * 15, 13, 11) for k in range(4) for r in range(2)), CREAM)
+    c.glow(x, top - 12, 150, 110, color=mix(CREAM, AMBER_LT, 0.3), op=0.5)
+    c.glow(x, top - 12, 60, 40, color=CREAM, op=0.7)
+
+
+def sports(c):
+    """The campus sports hall and field under floodlights, bunting up for the fundraiser."""
+    rng = random.Random(8)
+    c.rect(0, 0, 800, 330, c.vgrad(0, 330, [(0, NIGHT0), (0.6, NIGHT1), (1, mix(NIGHT2, PLUM, 0.3))]))
+    stars(c, rng, 50, (20, 16, 780, 200), op=0.55, big=0.04)
+    # trees and the campus behind
+    c.path(d_treeline(rng, 0, 800, 340, 250, 290), mix(NIGHT0, MOSS, 0.2))
+    # the sports hall: barrel roof, a row of lit windows, open doors
+    hall = mix(NIGHT2, TEAL, 0.15)
+    c.path('M210 350 L210 250 Q400 196 590 250 L590 350 Z', hall)
+    c.path('M204 252 Q400 192 596 252 L596 244 Q400 184 204 244 Z', mix(NIGHT0, INK, 0.2))
+    c.path(''.join(d_rect(228 + k * 36, 264, 22, 28) for k in range(10)), AMBER, opacity=0.6)
+    c.path(''.join(d_rect(238 + k * 36, 264, 2, 28) + d_rect(228 + k * 36, 277, 22, 2) for k in range(10)), hall)
+    c.glow(400, 290, 230, 70, color=AMBER, op=0.2)
+    c.rect(368, 302, 64, 48, AMBER_LT)
+    c.rect(398, 302, 4, 48, mix(AMBER, NIGHT1, 0.3))
+    c.glow(400, 330, 80, 40, color=AMBER_LT, op=0.6)
+    c.path(d_rect(356, 296, 88, 6), mix(NIGHT0, INK, 0.2))
+    # bunting across the front
+    flags = ''
+    cols = [ROSE, AMBER_LT, TEAL, CREAM, MOSS]
+    for k in range(17):
+        x = 222 + k * 21.5
+        y = 246 + 12 * math.sin(math.pi * (k + 0.5) / 17) - 0
+        col = cols[k % 5]
+        c.poly([(x, y), (x + 16, y + 1), (x + 8, y + 16)], mix(col, NIGHT1, 0.2))
+    c.line('M214 246 Q400 274 586 246', mix(CREAM, NIGHT1, 0.5), 1.2)
+
+    # the field in perspective, mown stripes and markings
+    grass = mix(MOSS, NIGHT1, 0.45)
+    c.rect(0, 340, 800, 260, grass)
+    stripes = ''
+    for k in range(-8, 9, 2):
+        x0, x1 = 400 + k * 60, 400 + (k + 1) * 60
+        stripes += d_poly([(x0, 340), (x1, 340), (400 + (k + 1) * 300, 600), (400 + k * 300, 600)])
+    c.path(stripes, mix(MOSS, NIGHT1, 0.35), opacity=0.6)
+    chalk = mix(CREAM, MOSS, 0.2)
+    c.line('M60 372 H740 M60 372 L-170 600 M740 372 L970 600 M0 452 H800 M290 372 L276 394 H524 L510 372',
+           chalk, 3, opacity=0.7, stroke_linecap='butt')
+    c.path(d_ellipse(400, 452, 124, 30) + d_ellipse(400, 452, 120, 27), chalk, fill_rule='evenodd', opacity=0.7)
+    c.circle(400, 452, 3.5, chalk)
+    # goal at the far end
+    post = CREAM
+    c.line('M330 372 V322 H470 V372', post, 5, stroke_linecap='butt')
+    c.line(''.join('M%s 324 L%s 360' % (num(x), num(x + (x - 400) * 0.1)) for x in range(338, 466, 10)) +
+           ''.join('M332 %sH468' % num(y) for y in range(332, 372, 9)), CREAM, 1, opacity=0.3)
+    # the running track along the bottom
+    track = mix(ROSE, PLUM, 0.4)
+    c.path('M0 540 Q400 500 800 540 L800 600 L0 600 Z', mix(track, NIGHT1, 0.35))
+    c.line('M0 556 Q400 518 800 556 M0 576 Q400 540 800 576', chalk, 2, opacity=0.5)
+    # floodlights and the light they throw on the grass
+    floodlight(c, 90, 160, 360)
+    floodlight(c, 710, 160, 360)
+    for x in (90, 710):
+        c.poly([(x - 30, 150), (x + 30, 150), (400 + (x - 400) * 0.1 + 200, 520), (400 + (x - 400) * 0.1 - 200, 520)],
+               c.vgrad(150, 520, [(0, CREAM, 0.12), (1, CREAM, 0)]))
+    c.glow(400, 450, 420, 110, color=mix(CREAM, MOSS, 0.3), op=0.18)
+    # a ball waiting on the centre spot, a kit bag by the touchline
+    c.ellipse(402, 461, 11, 2.5, INK, opacity=0.4)
+    c.circle(400, 452, 9, CREAM)
+    c.path(d_poly([(397, 448), (403, 448), (405, 453), (400, 457), (395, 453)]), mix(NIGHT1, INK, 0.2))
+    c.ellipse(636, 500, 40, 6, INK, opacity=0.35)
+    c.path(d_rrect(600, 470, 72, 30, 13), mix(TEAL, NIGHT1, 0.35))
+    c.line('M618 472 Q636 452 654 472', mix(TEAL, NIGHT0, 0.6), 4)
+    c.rect(604, 482, 64, 5, mix(CREAM, TEAL, 0.5), opacity=0.6)
+
+
+def shop_icon(c, kind, x, y, s, col):
+    """The picture on a hanging shop sign: perfume, dresses, sweets, flowers, books."""
+    if kind == 'perfume':
+        c.path(d_rrect(x - 9 * s, y - 4 * s, 18 * s, 16 * s, 4 * s) + d_rect(x - 3 * s, y - 10 * s, 6 * s, 6 * s)
+               + d_rect(x - 5 * s, y - 14 * s, 10 * s, 4 * s), col)
+    elif kind == 'dress':
+        c.line('M%s %sL%s %sL%s %s M%s %sq%s %s %s %s' % (
+            num(x - 10 * s), num(y - 9 * s), num(x), num(y - 14 * s), num(x + 10 * s), num(y - 9 * s),
+            num(x), num(y - 14 * s), num(0), num(-4 * s), num(3 * s), num(-4 * s)), col, 1.5 * s)
+        c.path(d_poly([(x - 7 * s, y - 9 * s), (x - 3 * s, y - 10 * s), (x, y - 7 * s), (x + 3 * s, y - 10 * s),
+                       (x + 7 * s, y - 9 * s), (x + 4 * s, y), (x + 11 * s, y + 14 * s), (x - 11 * s, y + 14 * s),
+                       (x - 4 * s, y)]), col)
+    elif kind == 'candy':
+        c.path(d_circle(x, y, 9 * s) + d_poly([(x - 9 * s, y), (x - 16 * s, y - 6 * s), (x - 16 * s, y + 6 * s)])
+               + d_poly([(x + 9 * s, y), (x + 16 * s, y - 6 * s), (x + 16 * s, y + 6 * s)]), col)
+        c.line('M%s %sq%s %s %s %s' % (num(x - 6 * s), num(y - 4 * s), num(6 * s), num(8 * s), num(12 * s), num(6 * s)),
+               mix(col, INK, 0.5), 2 * s)
+    elif kind == 'flower':
+        petals = ''.join(d_circle(x + math.cos(a) * 6 * s, y + math.sin(a) * 6 * s, 4.5 * s)
+                         for a in [k * math.pi * 2 / 5 for k in range(5)])
+        c.path(petals, col)
+        c.circle(x, y, 3.5 * s, mix(AMBER, INK, 0.2))
+    else:
+        c.path(d_poly([(x - 14 * s, y - 8 * s), (x, y - 4 * s), (x + 14 * s, y - 8 * s), (x + 14 * s, y + 10 * s),
+                       (x, y + 14 * s), (x - 14 * s, y + 10 * s)]), col)
+        c.line('M%s %sV%s' % (num(x), num(y - 4 * s), num(y + 14 * s)), mix(col, INK, 0.5), 1.5 * s)
+
+
+def arcade(c):
+    """The shopping arcade on Marlow Street: shop fronts under a glass roof."""
+    rng = random.Random(9)
+    v = View(400, 320)
+    far = 4.2
+    half, floor, eave = 300, 280, -150
+    iron = mix(NIGHT0, INK, 0.3)
+    c.rect(0, 0, 800, 600, mix(NIGHT1, PLUM, 0.3))
+    # glass roof, the evening sky through it
+    top_y = v.p(0, eave, 1)[1]
+    c.rect(0, 0, 800, 330, c.vgrad(0, 330, [(0, mix(NIGHT0, NIGHT1, 0.5)), (0.6, mix(NIGHT1, PLUM, 0.45)),
+                                            (1, mix(PLUM, ROSE, 0.3))]))
+    zs = [0.75, 1.0, 1.25, 1.55, 1.95, 2.45, 3.1, far]
+    ribs = ''
+    for z in zs:
+        x0, ys = v.p(-half, eave, z)
+        x1, _ = v.p(half, eave, z)
+        ribs += 'M%s %sA%s %s 0 0 1 %s %s' % (num(x0), num(ys), num((x1 - x0) / 2), num(240 / z), num(x1), num(ys))
+    purlins = ''
+    for ang in (25, 55, 90, 125, 155):
+        t = math.radians(ang)
+        pa = v.p(half * math.cos(t), eave - 240 * math.sin(t), 0.75)
+        pb = v.p(half * math.cos(t), eave - 240 * math.sin(t), far)
+        purlins += 'M%s %sL%s %s' % (num(pa[0]), num(pa[1]), num(pb[0]), num(pb[1]))
+    c.line(purlins, iron, 3)
+    c.line(ribs, iron, 7, stroke_linecap='butt')
+    c.poly([(0, 0), (800, 0), (800, 40), (0, 40)], c.vgrad(0, 60, [(0, INK, 0.5), (1, INK, 0)]))
+
+    # the far end: an arch onto the street, lamps lit outside
+    fx0, fy0 = v.p(-half, eave, far)
+    fx1, fy1 = v.p(half, floor, far)
+    c.rect(fx0, fy0, fx1 - fx0, fy1 - fy0, mix(ROSE, PLUM, 0.55))
+    ar = 38
+    c.path('M%s %sV%sA%s %s 0 0 1 %s %sV%sZ' % (num(400 - ar), num(fy1), num(fy1 - 60), num(ar), num(ar), num(400 + ar),
+                                               num(fy1 - 60), num(fy1)), mix(AMBER_LT, ROSE, 0.45))
+    c.glow(400, fy1 - 40, 80, color=AMBER_LT, op=0.4)
+    c.path(person(390, fy1, 26, rng) + person(412, fy1 + 1, 24, rng), mix(PLUM, NIGHT0, 0.45))
+
+    # shop fronts down both sides
+    shops = [(PLUM, 'book'), (ROSE, 'perfume'), (TEAL, 'dress'), (AMBER, 'candy'), (MOSS, 'flower'),
+             (MOSS, 'flower'), (ROSE, 'candy'), (TEAL, 'perfume'), (PLUM, 'dress'), (AMBER, 'book')]
+    segs = [(0.75, 1.2), (1.2, 1.75), (1.75, 2.45), (2.45, 3.3), (3.3, far)]
+    k = 0
+    for side in (-1, 1):
+        c.poly(v.wall(side * half, eave, floor, 0.7, far), mix(CREAM, PLUM, 0.6))
+        for z0, z1 in segs:
+            col, icon = shops[k]
+            k += 1
+            zm = z0 + 0.04
+            zn = z1 - 0.04
+            c.poly(v.wall(side * half, eave + 6, eave + 50, zm, zn), mix(col, NIGHT1, 0.35))
+            c.poly(v.wall(side * half, eave + 56, floor - 10, zm, zn), mix(col, NIGHT0, 0.55))
+            c.poly(v.wall(side * half, eave + 90, floor - 40, zm + 0.04, zm + (zn - zm) * 0.62),
+                   mix(mix(AMBER_LT, col, 0.4), NIGHT1, 0.15))
+            c.poly(v.wall(side * half, eave + 90, floor - 10, zm + (zn - zm) * 0.7, zn - 0.03),
+                   mix(AMBER, NIGHT1, 0.3))
+            # goods in the window as simple shelves of colour
+            for yy in (eave + 150, eave + 230):
+                c.poly(v.wall(side * half, yy, yy + 8, zm + 0.04, zm + (zn - zm) * 0.62), mix(col, INK, 0.35))
+            # striped awning sticking out over the window
+            n = 5
+            for j in range(n):
+                za = z0 + (z1 - z0) * j / n
+                zb = z0 + (z1 - z0) * (j + 1) / n
+                tone = mix(col, CREAM, 0.35) if j % 2 else mix(col, NIGHT1, 0.2)
+                c.poly([v.p(side * half, eave + 58, za), v.p(side * half, eave + 58, zb),
+                        v.p(side * (half - 50), eave + 96, zb), v.p(side * (half - 50), eave + 96, za)], tone)
+            # hanging sign on a bracket, facing down the arcade
+            zs_ = z0 + 0.06
+            bx, by = v.p(side * half, eave + 30, zs_)
+            ex, ey = v.p(side * (half - 60), eave + 30, zs_)
+            c.line('M%s %sL%s %s' % (num(bx), num(by), num(ex), num(ey)), iron, 3 / zs_)
+            sc = 1.0 / zs_
+            sx, sy = v.p(side * (half - 40), eave + 70, zs_)
+            c.path(d_rrect(sx - 26 * sc, sy - 26 * sc, 52 * sc, 52 * sc, 8 * sc), mix(CREAM, col, 0.15))
+            c.path(d_rrect(sx - 22 * sc, sy - 22 * sc, 44 * sc, 44 * sc, 6 * sc), mix(col, NIGHT1, 0.3))
+            shop_icon(c, icon, sx, sy, sc * 1.15, mix(CREAM, AMBER_LT, 0.3))
+            c.line('M%s %sV%s M%s %sV%s' % (num(sx - 18 * sc), num(ey), num(sy - 26 * sc), num(sx + 18 * sc), num(ey),
+                                           num(sy - 26 * sc)), iron, 1.5)
+        gx, gy = v.p(side * (half - 20), 40, 1.8)
+        c.glow(gx, gy, 200, 160, color=AMBER, op=0.25)
+
+    # tiled floor, checked in two tones
+    c.poly(v.ground(-half, half, floor, 0.6, far), mix(CREAM, PLUM, 0.55))
+    tiles = ''
+    z = 0.6
+    row = 0
+    while z < far:
+        dz = 0.11 * z
+        for col_ in range(8):
+            if (col_ + row) % 2:
+                x0 = -half + col_ * 75
+                tiles += d_poly(v.ground(x0, x0 + 75, floor, z, z + dz))
+        z += dz
+        row += 1
+    c.path(tiles, mix(PLUM, NIGHT1, 0.4))
+    c.poly(v.ground(-half, half, floor, 0.6, far), c.vgrad(330, 600, [(0, NIGHT0, 0), (1, NIGHT0, 0.4)]))
+    # globe lamps down the middle
+    for z in (1.3, 1.9, 2.7):
+        lx, ly = v.p(0, eave - 20, z)
+        tx, ty = v.p(0, eave - 200, z)
+        c.line('M%s %sV%s' % (num(lx), num(ty), num(ly)), iron, 1.5)
+        c.glow(lx, ly, 90 / z, color=AMBER, op=0.45)
+        c.circle(lx, ly + 8 / z, 10 / z, AMBER_LT)
+    # round planters with small trees either side of the aisle
+    for x, z in ((-160, 1.9), (160, 1.9)):
+        px, py = v.p(x, floor, z)
+        s = 2.0 / z
+        c.ellipse(px, py + 2 * s, 58 * s, 9 * s, INK, opacity=0.35)
+        c.path(d_rrect(px - 46 * s, py - 30 * s, 92 * s, 32 * s, 8 * s), mix(CREAM, PLUM, 0.45))
+        c.rect(px - 46 * s, py - 30 * s, 92 * s, 6 * s, mix(CREAM, PLUM, 0.3))
+        c.rect(px - 3 * s, py - 90 * s, 6 * s, 62 * s, mix(WOOD_OUT, NIGHT0, 0.4))
+        c.path(d_ellipse(px, py - 104 * s, 38 * s, 30 * s) + d_ellipse(px - 24 * s, py - 88 * s, 22 * s, 18 * s)
+               + d_ellipse(px + 24 * s, py - 86 * s, 22 * s, 18 * s), mix(MOSS, NIGHT1, 0.3))
+        c.path(d_ellipse(px - 8 * s, py - 116 * s, 18 * s, 12 * s), mix(MOSS, CREAM, 0.15), opacity=0.6)
+
+
 WOOD_OUT = mix(PLUM, '#8a5a3a', 0.45)
 
 
@@ -372,4 +596,6 @@ OUTSIDE = {
     'bg_5': harbour,
     'bg_6': window_view,
     'bg_7': station,
+    'bg_8': sports,
+    'bg_9': arcade,
 }

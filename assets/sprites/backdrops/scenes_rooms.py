@@ -2,28 +2,13 @@
 library and the hospital corridor."""
 import random
 
-from backdrop_kit import (AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
+from backdrop_kit import (d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
                           crescent, d_circle, d_ellipse, d_poly, d_rect, d_rrect, floorboards, mix, num, person,
                           rain, skyline, stars)
 
 WOOD = mix(PLUM, '#8a5a3a', 0.45)
 WOOD_DK = mix(WOOD, INK, 0.45)
 WALL = mix(NIGHT1, PLUM, 0.25)
-
-
-def d_treeline(rng, x0, x1, base, top, low):
-    """Round tree tops between x0 and x1 as one shape, closed along base."""
-    d = 'M%s %s' % (num(x0), num(base))
-    x = x0
-    y = rng.uniform(top, low)
-    d += 'L%s %s' % (num(x0), num(y))
-    while x < x1:
-        step = min(rng.uniform(22, 36), x1 - x)
-        ny = rng.uniform(top, low) if x + step < x1 else rng.uniform(top, low)
-        d += 'Q%s %s %s %s' % (num(x + step / 2), num(min(y, ny) - step * 0.7), num(x + step), num(ny))
-        x += step
-        y = ny
-    return d + 'L%s %sZ' % (num(x1), num(base))
 
 
 def night_window(c, rng, x, y, w, h, moon_at=None, rain_n=0, lit_p=0.2):

@@ -20,6 +20,7 @@ GINGER = ("#c9622e", "#a34b22", "#eb8c50")
 WHITE = ("#e6e2dd", "#b9b5c4", "#f8f4ee")
 SILVER = ("#babdc9", "#9095a8", "#dfe1e8")
 ASH = ("#cbbb95", "#a99870", "#e8dcb9")
+ESPRESSO = ("#5e3226", "#47241b", "#8e5440")
 PLUM_BLACK = ("#3b2a3e", "#2a1d2e", "#66476a")
 
 CAST = {
@@ -40,7 +41,7 @@ CAST = {
         shoulders=88, headphones="#d9828f", brow_lift=2,
         outfit=dict(kind="hoodie", main="#c0443c", strings="#f3e9d2", print="pad", print_col="#f3e9d2")),
     "jacob": dict(
-        skin=OLIVE, hair=BLACK, hair_style="neat", eyes="round", mouth="small", brow_tilt=3, shoulders=86,
+        skin=OLIVE, hair=BLACK, hair_style="neat", eyes="round", mouth="small", brow_tilt=4, shoulders=86,
         blush=0.2,
         outfit=dict(kind="coat", main="#4a4d58", inner="#8b8e98", scarf="#5f6d8c")),
     "chandra": dict(
@@ -49,11 +50,11 @@ CAST = {
         blush=0.25, blush_dx=29,
         outfit=dict(kind="dungarees", main="#8c4a86", shirt="#efe3c8")),
     "anna": dict(
-        skin=LIGHT, hair=HONEY, hair_style="waves", eyes="round", lashes=True, lids=True, mouth="lips",
+        skin=LIGHT, hair=ESPRESSO, hair_style="waves", eyes="round", lashes=True, mouth="lips",
         shoulders=80, earring=("drop", "#f2b45a"),
         outfit=dict(kind="blouse", main="#e0aa3e", gold="#fff0b0")),
     "isaac": dict(
-        skin=BROWN, hair=DARK_BROWN, hair_style="beanie", hair_accent="#2f8f9a", eyes="round", look=-3,
+        skin=BROWN, hair=BLACK, hair_style="beanie", hair_accent="#2f8f9a", eyes="round", look=-3,
         mouth="small", brow_tilt=2, shoulders=86, blush=0.25,
         outfit=dict(kind="denim", main="#4c90b3", inner="#2e3d6b", strap="#8a5a3a")),
     "lily": dict(
@@ -61,7 +62,7 @@ CAST = {
         shoulders=76, brow_lift=3, blush=0.45,
         outfit=dict(kind="dots", main="#e07aa8", dots="#fbe6ef")),
     "cory": dict(
-        skin=TAN, hair=ASH, hair_style="hood_fringe", eyes="sleepy", eye_bags="#6b4a7a", mouth="flat",
+        skin=TAN, hair=ASH, hair_style="hood_fringe", eyes="sleepy", eye_bags="#6b4a7a", mouth="flat", brow_colour="#7d6a4a",
         shoulders=88, blush=0.15,
         outfit=dict(kind="hood_up", main="#8a3f7a", strings="#d9828f", print="moon", print_col="#ffd89a")),
     "adam": dict(
@@ -70,13 +71,13 @@ CAST = {
         outfit=dict(kind="workjacket", main="#5d7a4a", inner="#2e3d6b", band="#f2b45a")),
     "william": dict(
         skin=FAIR, hair=WHITE, hair_style="white_part", eyes="round", eye_size=(5, 6.5), crows=True,
-        wrinkles=True, mouth="smile", moustache=("#e6e2dd", "#b9b5c4"), glasses=("round", "#7a5a3a"),
+        wrinkles=True, mouth="smile", mouth_dy=3, moustache=("#e6e2dd", "#b9b5c4"), glasses=("round", "#7a5a3a"),
         bushy=True, brow_colour="#d8d4d2", shoulders=84, lines_mouth=True, blush=0.3,
         outfit=dict(kind="cardigan_tie", main="#b3423c", shirt="#f3e9d2", tie="#2e3d6b")),
     "beth": dict(
         skin=OLIVE, hair=DARK_BROWN, hair_style="top_bun", hair_streak="#a79a9e", hair_accent="#c23a3a",
         eyes="round", lashes=True, mouth="flat", brow_tilt=-3, shoulders=82, glasses=("half", "#5a2a30"),
-        glasses_chain="#f2b45a", crossed_arms=True, blush=0.2,
+        blush=0.2,
         outfit=dict(kind="blazer", main="#a8323a", inner="#f3e9d2", lanyard="#4fa3a5")),
     "professor_langley": dict(
         skin=LIGHT, hair=SILVER, hair_style="silver_bob", eyes="round", eye_size=(5.5, 7), lashes=True,
@@ -85,7 +86,8 @@ CAST = {
         outfit=dict(kind="turtle_tweed", main="#7c5f4c", inner="#b23a3a", brooch="#f2b45a")),
     "sid": dict(
         skin=TAN, hair=WHITE, hair_style="bald_tufts", face_ry=57, eyes="round", eye_size=(4.6, 5.6),
-        crows=True, wrinkles=True, mouth="smile", beard=("#e6e2dd", "#b9b5c4"), bushy=True,
+        crows=True, wrinkles=True, mouth="smile", mouth_dy=3, beard=("#e6e2dd", "#b9b5c4"),
+        moustache=("#e6e2dd", "#b9b5c4"), bushy=True,
         brow_colour="#ece8e2", brow_w=5, glasses=("half", "#3a2a2a"), nose="long", shoulders=84,
         ear_pencil=True, blush=0.22,
         outfit=dict(kind="vest", main="#c8643c", shirt="#eadfc6", bow="#8c2f2f")),

@@ -103,7 +103,7 @@ def eyes(svg, c, blink=False):
             svg.circle(ex + 2, ey + 2, 1.8, fill=HILITE, stroke=None)
             svg.stroke("M{a} {y}Q{ex} {b} {c} {y}".format(a=ex - 8, c=ex + 8, ex=ex, y=ey - 0.5, b=ey - 3), sw=2.8)
             continue
-        rxe, rye = c.get("eye_size", (6, 8))
+        rxe, rye = c.get("eye_size", (6.3, 8.4))
         svg.ellipse(ex, ey, rxe, rye, fill=col, stroke=None)
         svg.circle(ex + 2.2, ey - 3, max(1.6, rxe * 0.36), fill=HILITE, stroke=None)
         if c.get("lashes"):
@@ -173,10 +173,10 @@ def mouth(svg, c, blink=False):
     elif style == "flat":
         svg.stroke("M{a} {y}Q{cx} {b} {c} {d}".format(a=CX - 8, c=CX + 8, cx=CX, y=my + 2, b=my + 4, d=my + 1), sw=2.6)
     elif style == "smirk":
-        svg.stroke("M{a} {y}Q{cx} {b} {c} {d}".format(a=CX - 10, c=CX + 11, cx=CX + 1, y=my + 1, b=my + 7, d=my - 3),
+        # Lopsided: the right corner lifts.
+        svg.stroke("M{a} {y}Q{cx} {b} {c} {d}".format(a=CX - 10, c=CX + 11, cx=CX + 2, y=my, b=my + 8, d=my - 3),
                    sw=2.8)
-        svg.stroke("M{a} {b}Q{c} {d} {e} {f}".format(a=CX + 13, b=my - 5, c=CX + 15, d=my - 2, e=CX + 13, f=my),
-                   sw=2)
+        svg.stroke("M{a} {b}L{c} {d}".format(a=CX + 9, b=my - 5, c=CX + 13, d=my - 1), sw=2.2)
     elif style in ("grin", "laugh"):
         w = 13 if style == "grin" else 14
         h = 14 if style == "grin" else 18
@@ -189,11 +189,11 @@ def mouth(svg, c, blink=False):
         svg.ellipse(CX, my + h - 4.5, w * 0.45, 3.2, fill="#d9828f", stroke=None)
     elif style == "lips":
         col = c.get("lip_colour", "#c2566e")
-        svg.path("M{a} {y}Q{b} {t} {cx} {t2}Q{c} {t} {e} {y}Q{cx} {bot} {a} {y}Z".format(
-            a=CX - 11, e=CX + 11, b=CX - 5, c=CX + 5, cx=CX, y=my + 1, t=my - 3, t2=my - 1, bot=my + 9),
-            fill=col, stroke=LINE, sw=2.2)
-        svg.stroke("M{a} {y}Q{cx} {b} {e} {y}".format(a=CX - 10, e=CX + 10, cx=CX, y=my + 1, b=my + 3), sw=2)
-        svg.ellipse(CX + 3, my + 4.5, 3, 1.3, fill="#f2b9c0", stroke=None, opacity=0.8)
+        d = ("M{a} {y0}Q{b} {t} {cx} {t2}Q{c} {t} {e} {y0}Q{cx} {bot} {a} {y0}Z").format(
+            a=CX - 12, e=CX + 12, b=CX - 6, c=CX + 6, cx=CX, y0=my - 1, t=my - 3, t2=my - 1, bot=my + 10)
+        svg.path(d, fill=col, stroke=LINE, sw=2.2)
+        svg.stroke("M{a} {y}Q{cx} {b} {e} {y}".format(a=CX - 11, e=CX + 11, cx=CX, y=my - 0.5, b=my + 5), sw=2)
+        svg.ellipse(CX + 3, my + 6, 3, 1.3, fill="#f2b9c0", stroke=None, opacity=0.8)
     if c.get("lines_mouth"):
         sd = c["skin"][1]
         for side in (-1, 1):
@@ -233,27 +233,22 @@ def glasses(svg, c):
             svg.ellipse(ex, ey, 12, 11, fill=lens, stroke=None, opacity=0.22)
             svg.ellipse(ex, ey, 12, 11, fill=None, stroke=col, sw=2.6)
         elif kind == "half":
-            svg.path("M{a} {y}Q{ex} {b} {c} {y}".format(a=ex - 12, c=ex + 12, ex=ex, y=ey + 2, b=ey + 18),
+            # Reading glasses low on the nose, under the eyes.
+            svg.path("M{a} {y}Q{ex} {b} {c} {y}".format(a=ex - 11, c=ex + 11, ex=ex, y=ey + 7, b=ey + 21),
                      fill=lens, stroke=None, opacity=0.22)
-            svg.stroke("M{a} {y}Q{ex} {b} {c} {y}L{a} {y}".format(a=ex - 12, c=ex + 12, ex=ex, y=ey + 2, b=ey + 18),
+            svg.stroke("M{a} {y}Q{ex} {b} {c} {y}L{a} {y}".format(a=ex - 11, c=ex + 11, ex=ex, y=ey + 7, b=ey + 21),
                        color=col, sw=2.6)
         elif kind == "rect":
             d = "M{a} {t}L{c} {t}Q{c2} {t} {c2} {t2}L{c2} {b2}Q{c2} {b} {c} {b}L{a} {b}Q{a2} {b} {a2} {b2}L{a2} {t2}Q{a2} {t} {a} {t}Z".format(
                 a=ex - 9, c=ex + 9, a2=ex - 12, c2=ex + 12, t=ey - 9, t2=ey - 5, b=ey + 9, b2=ey + 5)
             svg.path(d, fill=lens, stroke=None, opacity=0.22)
             svg.path(d, fill=None, stroke=col, sw=2.6)
-        svg.stroke("M{a} {y}L{b} {z}".format(a=ex + side * 12, b=CX + side * (c.get("face_rx", 46) - 1),
-                                              y=ey - (2 if kind != "half" else -2), z=ey - 5), color=col, sw=2.4)
-    top = ey - 1 if kind != "half" else ey + 3
+        svg.stroke("M{a} {y}L{b} {z}".format(a=ex + side * (12 if kind != "half" else 11),
+                                              b=CX + side * (c.get("face_rx", 46) - 1),
+                                              y=ey - 2 if kind != "half" else ey + 7, z=ey - 5), color=col, sw=2.4)
+    top = ey - 1 if kind != "half" else ey + 8
     svg.stroke("M{a} {y}Q{cx} {b} {c} {y}".format(a=CX - edx + 12, c=CX + edx - 12, cx=CX, y=top, b=top - 4),
                color=col, sw=2.4)
-    if c.get("glasses_chain"):
-        svg.stroke("M{a} {b}C{c} {d} {e} {f} {g} {h}".format(a=CX - edx - 12, b=ey + 4, c=CX - 60, d=CY + 60,
-                                                              e=CX - 48, f=CY + 110, g=CX - 30, h=CY + 128),
-                   color=c["glasses_chain"], sw=1.8)
-        svg.stroke("M{a} {b}C{c} {d} {e} {f} {g} {h}".format(a=CX + edx + 12, b=ey + 4, c=CX + 60, d=CY + 60,
-                                                              e=CX + 48, f=CY + 110, g=CX + 30, h=CY + 128),
-                   color=c["glasses_chain"], sw=1.8)
 
 
 def moustache(svg, c):
@@ -276,17 +271,18 @@ def beard(svg, c):
         return
     col, sh = b
     rx, ry, jaw = c.get("face_rx", 46), c.get("face_ry", 55), c.get("jaw", 0.55)
-    # A short full beard: follows the jaw from ear to ear, open round the mouth.
-    d = ("M{l} {y0}C{l} {y1} {jl} {bot} {cx} {bot}C{jr} {bot} {r} {y1} {r} {y0}"
-         "L{r2} {y2}C{r3} {y3} {m2} {my2} {cx} {my2}C{m1} {my2} {l3} {y3} {l2} {y2}Z").format(
-        l=CX - rx + 1, r=CX + rx - 1, y0=CY + 2, y1=CY + 0.55 * ry, jl=CX - jaw * rx - 6, jr=CX + jaw * rx + 6,
-        bot=CY + ry + 12, cx=CX, r2=CX + rx - 8, l2=CX - rx + 8, y2=CY + 6, r3=CX + rx - 10, l3=CX - rx + 10,
-        y3=CY + 38, m1=CX - 14, m2=CX + 14, my2=CY + 50)
-    svg.shape(d, col, [("M{a} {b}Q{cx} {c} {d} {b}Q{cx} {e} {a} {b}Z".format(
-        a=CX - 26, d=CX + 26, cx=CX, b=CY + 52, c=CY + ry + 10, e=CY + 56), sh)], sw=2.6)
-    svg.path("M{a} {y}Q{cx} {b} {c} {y}Q{cx} {d} {a} {y}Z".format(a=CX - 9, c=CX + 9, cx=CX, y=CY + 40,
-                                                                   b=CY + 48, d=CY + 44), fill="#6e2a3a", stroke=LINE,
-             sw=2.2)
+    # A short full beard: ear to ear along the jaw, open round the mouth.
+    d = ("M{l} {y0}C{l2} {y1} {jl} {bot} {cx} {bot}C{jr} {bot} {r2} {y1} {r} {y0}"
+         "L{ri} {y0}C{ri2} {y2} {m3} {y3} {m2} {y4}C{m4} {y5} {m5} {y5} {m1} {y4}"
+         "C{m6} {y3} {li2} {y2} {li} {y0}Z").format(
+        l=CX - rx + 2, r=CX + rx - 2, l2=CX - rx, r2=CX + rx, y0=CY - 2, y1=CY + 0.55 * ry,
+        jl=CX - jaw * rx - 4, jr=CX + jaw * rx + 4, bot=CY + ry + 10, cx=CX,
+        ri=CX + rx - 9, li=CX - rx + 9, ri2=CX + rx - 8, li2=CX - rx + 8, y2=CY + 18,
+        m3=CX + 28, m6=CX - 28, y3=CY + 26, m2=CX + 17, m1=CX - 17, y4=CY + 33,
+        m4=CX + 14, m5=CX - 14, y5=CY + 49)
+    svg.shape(d, col, [("M{a} {b}C{c} {d} {e} {d} {f} {b}L{g} {h}C{i} {j} {k} {j} {m} {h}Z".format(
+        a=CX - 30, f=CX + 30, b=CY + ry - 2, c=CX - 14, e=CX + 14, d=CY + ry + 4,
+        g=CX + 22, m=CX - 22, h=CY + ry + 6, i=CX + 10, k=CX - 10, j=CY + ry + 10), sh)], sw=2.6)
 
 
 def wrinkles(svg, c):
@@ -295,6 +291,16 @@ def wrinkles(svg, c):
     sd = c["skin"][1]
     svg.stroke("M{a} {y}Q{cx} {b} {c} {y}".format(a=CX - 12, c=CX + 12, cx=CX, y=CY - 30, b=CY - 33), color=sd, sw=2)
     svg.stroke("M{a} {y}Q{cx} {b} {c} {y}".format(a=CX - 8, c=CX + 8, cx=CX, y=CY - 24, b=CY - 26), color=sd, sw=2)
+
+
+def ear_pencil(svg, c):
+    """Tucked behind the ear; the hair, drawn next, hides its near end."""
+    if not c.get("ear_pencil"):
+        return
+    svg.stroke("M168 106L206 86", sw=9.5)
+    svg.stroke("M168 106L206 86", color="#f2b45a", sw=5.5, cap="butt")
+    svg.stroke("M200 89.6L206 86", color="#d9828f", sw=5.5, cap="butt")
+    svg.stroke("M197 91.5L199.5 90", color="#c9c2b2", sw=5.5, cap="butt")
 
 
 def draw_figure(svg, c, blink=False, compact=False):
@@ -318,6 +324,7 @@ def draw_figure(svg, c, blink=False, compact=False):
     beard(svg, c)
     mouth(svg, c, blink)
     moustache(svg, c)
+    ear_pencil(svg, c)
     hair.front(svg, c)
     brows_over = c.get("brows_over_hair", True)
     if brows_over:

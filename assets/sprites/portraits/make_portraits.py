@@ -48,6 +48,7 @@ class Svg:
         self.dy = dy
         self.line_scale = scale if line_scale is None else line_scale
         self.head_dy = 0.0
+        self.body_dy = 0.0  # the heads lift the shoulders closer under the chin
         self.use_head = False
         self.clip = None  # (cx, cy, r) in output pixels
         self.defs = []
@@ -58,6 +59,8 @@ class Svg:
     def pt(self, x, y):
         if self.use_head:
             y += self.head_dy
+        else:
+            y += self.body_dy
         return x * self.scale + self.dx, y * self.scale + self.dy
 
     def _parse(self, d):
@@ -314,13 +317,14 @@ def card(c):
 
 def head(c, head_dy=0.0, blink=False):
     """A round head icon; the figure is cut to the circle, the ring hides the cut."""
-    s = 0.5
-    svg = Svg(112, 112, scale=s, dx=56 - 130 * s, dy=56 - 122 * s + 2, line_scale=0.8)
+    s = 0.44
+    svg = Svg(112, 112, scale=s, dx=56 - 130 * s, dy=50 - 122 * s, line_scale=0.8)
     svg.raw('<circle cx="56" cy="56" r="53" fill="%s"/>' % NIGHT[2])
     glow = svg.radial([(0, AMBER_LIGHT, 0.5), (0.6, AMBER, 0.15), (1, AMBER, 0)], cx="50%", cy="40%", r="55%")
     svg.raw('<circle cx="56" cy="56" r="53" fill="%s"/>' % glow)
     svg.clip = (56, 56, 52.5)
     svg.head_dy = head_dy
+    svg.body_dy = -16
     draw_figure(svg, c, blink=blink, compact=True)
     svg.clip = None
     svg.raw('<circle cx="56" cy="56" r="52" fill="none" stroke="%s" stroke-width="4.5"/>' % CREAM)

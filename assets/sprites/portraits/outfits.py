@@ -410,29 +410,6 @@ def _blazer(svg, c, o):
                                                          f=top + 122, g=CX - 2, h=top + 122), "#c9c2b2", [], sw=2)
 
 
-def _crossed_arms(svg, c, o):
-    main = o["main"]
-    sh = shade(main)
-    W = c.get("shoulders", 86)
-    L, R = CX - W, CX + W
-    # The lower forearm first; its hand hides under the upper arm on the left.
-    low = ("M{a} 392C{b} 384 {c} 388 {d} 398L{d} 428C{c} 424 {b} 424 {a} 430Z").format(
-        a=L - 2, b=L + 60, c=R - 60, d=R + 4)
-    svg.shape(low, sh, [])
-    up = ("M{a} 404C{b} 396 {c} 392 {d} 388L{d2} 420C{c} 426 {b} 432 {a2} 440Z").format(
-        a=L - 4, b=L + 70, c=R - 50, d=R - 12, d2=R - 10, a2=L - 2)
-    svg.shape(up, main, [("M{a} 426C{b} 428 {c} 424 {d} 416L{e} 418C{c} 428 {b} 434 {f} 440Z".format(
-        a=L + 20, b=L + 70, c=R - 50, d=R - 10, e=R - 10, f=L + 14), sh)])
-    svg.stroke("M{a} 394C{b} 392 {c} 396 {d} 406".format(a=R - 40, b=R - 22, c=R - 14, d=R - 10), sw=2.4)
-    # Upper arms again, over the forearms' ends.
-    for sd in (-1, 1):
-        x0 = CX + sd * W
-        d = "M{a} 360C{b} 380 {c} 420 {d} 446L{e} 446C{f} 420 {g} 384 {h} 360Z".format(
-            a=x0 - sd * 26, b=x0 - sd * 22, c=x0 - sd * 20, d=x0 - sd * 14, e=x0 + sd * 6, f=x0 + sd * 6,
-            g=x0 + sd * 4, h=x0 + sd * 2)
-        svg.shape(d, main if sd < 0 else sh, [])
-
-
 def _turtle_tweed(svg, c, o):
     main = o["main"]
     W, top = body(svg, c, main, "v", 110)
@@ -615,5 +592,3 @@ def in_front(svg, c):
     o = c["outfit"]
     if o["kind"] == "hood_up":
         _hood_up_rim(svg, c, o)
-    if c.get("crossed_arms"):
-        _crossed_arms(svg, c, o)

@@ -5,14 +5,20 @@ namespace ml {
 TEST(splash, probe)
 {
     test::game_session g;
-    for (int t = 1; t <= 16; ++t) {
+    test::write_text(g.save_file(), "[save1]\ncurrent_chapter=2\n");
+    g.enter("myroom_mainmenu");
+    auto* e = g.w().find_first("easteregg_orbisk");
+    auto* b = g.w().find_first("button_newgame");
+    std::cout << (e ? "egg" : "none") << "\n";
+    for (int t = 1; t <= 601; ++t) {
         g.tick();
-        std::cout << t << " " << g.w().scene() << ":";
-        for (auto& p : g.backend().sound.now_playing()) std::cout << " " << p.name << "/" << p.remaining_ticks;
-        std::cout << "\n";
+        if (t==49||t==50||t==51|| t==499 || t==500 || t==501 || t==599 || t==600) {
+            std::printf("%d egg %.17g btn %.17g\n", t, e->opacity, b->opacity);
+            for (auto& c : g.backend().frame.calls()) if (c.name=="spr_easteregg_orbisk"||c.name=="spr_button_newgame") std::printf("   draw %s %.17g\n", c.name.c_str(), c.opacity);
+        }
     }
-    std::cout << g.backend().sound.length_ticks("bgm_vantor") << "\n";
-    for (auto* o : g.w().objects()) std::cout << o->kind() << " ";
-    std::cout << "\n";
+    auto* t = g.w().find_first("menu_title");
+    for (int i=0;i<2000;++i){ g.tick(); }
+    std::printf("menu title %.17g\n", t->scale_x);
 }
 }
