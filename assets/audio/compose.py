@@ -37,10 +37,10 @@ def player_theme():
     """The player's own theme: D major, piano first, hopeful."""
     s = Song("bgm_player_theme", bpm=84, bars=32, reverb=(0.62, 0.35, 0.9, 0.8))
     rh = s.part("piano", PIANO, volume=112, pan=66, reverb=45, jitter=5, vel_jitter=5)
-    lh = s.part("piano left", PIANO, volume=100, pan=58, reverb=45, jitter=4, vel_jitter=4)
-    strings = s.part("strings", SLOW_STRINGS, volume=84, pan=70, reverb=70)
+    lh = s.part("piano left", PIANO, volume=90, pan=58, reverb=45, jitter=4, vel_jitter=4)
+    strings = s.part("strings", SLOW_STRINGS, volume=70, pan=70, reverb=70)
     cello = s.part("cello", CELLO, volume=82, pan=46, reverb=60)
-    celesta = s.part("celesta", CELESTA, volume=70, pan=84, reverb=70, vel_jitter=4)
+    celesta = s.part("celesta", CELESTA, volume=96, pan=84, reverb=70, vel_jitter=4)
 
     chords = progression(
         "| D | A/C# | Bm7 | G A |"
@@ -60,11 +60,11 @@ def player_theme():
               "B5h. A5e B5e | D6q. B5e G5e B5e E6q | C#6q. A5e F#5e A5e C#6q |"
               "D6h B5q. A5e | A5h. re G5e |")
     rh.melody(bridge, 21, 90)
-    celesta.melody(bridge, 21, 46, transpose=12)
+    celesta.melody(bridge, 21, 54, transpose=12)
     rh.melody("F#5q. E5e D5q A4q | E5q. D5e C#5e D5e E5q | D5q B4q C#5q. A4e | D5h. rq |", 29, 72)
 
     # Left hand: flowing broken chords under the pedal, quieter in the frame bars.
-    arpeggio(lh, chords, [0, 1, 2, 3, 2, 1, 2, 1], F(1, 2), 38, 50, 66, 3, 56)
+    arpeggio(lh, chords, [0, 1, 2, 3, 2, 1, 2, 1], F(1, 2), 38, 50, 66, 3, 48)
     for n in lh.notes:
         if n.start < 16 or n.start >= 112:
             n.velocity -= 6
@@ -87,11 +87,11 @@ def calm_night():
     s = Song("bgm_calm_night", bpm=68, bars=24, reverb=(0.78, 0.45, 1.0, 0.85))
     keys = s.part("keys", RHODES, volume=96, pan=58, reverb=60, jitter=6, vel_jitter=5)
     lead = s.part("lead", RHODES, volume=104, pan=68, reverb=60, jitter=5, vel_jitter=4)
-    vibes = s.part("vibes", VIBES, volume=78, pan=80, reverb=75, vel_jitter=4)
-    warm = s.part("pad", WARM_PAD, volume=70, pan=64, reverb=80)
-    bass = s.part("bass", FRETLESS, volume=92, pan=60, reverb=30, jitter=4)
-    guitar = s.part("guitar", NYLON, volume=80, pan=40, reverb=55, jitter=6, vel_jitter=6)
-    stars = s.part("celesta", CELESTA, volume=62, pan=96, reverb=90)
+    vibes = s.part("vibes", VIBES, volume=110, pan=80, reverb=75, vel_jitter=4)
+    warm = s.part("pad", WARM_PAD, volume=88, pan=64, reverb=80)
+    bass = s.part("bass", FRETLESS, volume=82, pan=60, reverb=30, jitter=4)
+    guitar = s.part("guitar", NYLON, volume=90, pan=40, reverb=55, jitter=6, vel_jitter=6)
+    stars = s.part("celesta", CELESTA, volume=96, pan=96, reverb=90)
 
     chords = progression(
         "| Fmaj9 | Am7 | Bbmaj7 | C7sus4 |"
@@ -117,9 +117,9 @@ def calm_night():
     lead.melody("E5q. F5e G5e A5e C6q | A5h. G5e E5e | F5q. E5e D5e E5e F5q | A5h. F5q |"
                 "Bb5q. A5e G5e F5e D5q | F5h. D5e C5e | C5h re A4e C5e D5e | D5q. C5e Bb4q C5q |",
                 13, 74)
-    vibes.melody("rh A5q G5q | E5w | F5h. rq | rw |", 21, 60)
-    stars.melody("rw | rh. E6q | rw | rh G6e F6e C6q |", 1, 48)
-    stars.melody("rw | rh. G6q | rw | rh C7e A6e F6q |", 21, 48)
+    vibes.melody("rh A5q G5q | E5w | F5h. rq | rw |", 21, 74)
+    stars.melody("rw | rh. E6q | rw | rh G6e F6e C6q |", 1, 62)
+    stars.melody("rw | rh. G6q | rw | rh C7e A6e F6q |", 21, 62)
 
     pad(warm, chords, 57, 74, 4, 46)
     warm.cc(0, 11, 84)
@@ -133,12 +133,12 @@ def rapbeat():
     """Parties and crowds: G minor, a drum machine, a sliding bass and a hook."""
     s = Song("bgm_rapbeat", bpm=94, bars=32, tail=4.0, reverb=(0.45, 0.5, 0.8, 0.5))
     drums = s.part("drums", TR808_KIT, channel=9, volume=112, reverb=18, vel_jitter=6)
-    bass = s.part("bass", SYNTH_BASS2, volume=104, pan=64, reverb=5, vel_jitter=4)
-    keys = s.part("keys", EP2, volume=82, pan=50, reverb=35, vel_jitter=5)
-    hook = s.part("hook", SQUARE, volume=74, pan=74, reverb=30, vel_jitter=3)
-    riff = s.part("riff", MARIMBA, volume=96, pan=84, reverb=30, vel_jitter=5)
-    brass = s.part("brass", BRASS, volume=70, pan=44, reverb=35)
-    synth = s.part("pad", POLYSYNTH, volume=62, pan=64, reverb=50)
+    bass = s.part("bass", SYNTH_BASS2, volume=84, pan=64, reverb=5, vel_jitter=4)
+    keys = s.part("keys", EP2, volume=92, pan=50, reverb=35, vel_jitter=5)
+    hook = s.part("hook", SQUARE, volume=112, pan=74, reverb=30, vel_jitter=3)
+    riff = s.part("riff", MARIMBA, volume=112, pan=84, reverb=30, vel_jitter=5)
+    brass = s.part("brass", BRASS, volume=100, pan=44, reverb=35)
+    synth = s.part("pad", POLYSYNTH, volume=92, pan=64, reverb=50)
 
     cycle = "| Gm7 | Ebmaj7 | Bb | F/A |"
     chords = progression(cycle * 7 + "| Ebmaj7 | F | Gm7 | Gm7 |", 0, 4)
@@ -185,8 +185,8 @@ def rapbeat():
                  "D5e F5e rs F5s Bb5e A5e F5e D5e F5e | re C6e A5e F5e G5q. re |"
                  "D5e G5e rs G5s Bb5e A5e G5e F5e G5e | re G5e Bb5e G5e D6e C6e Bb5e G5e |"
                  "F5e D5e rs F5s Bb5e D6e C6e Bb5e A5e | G5q. F5e A5q. re |")
-    hook.melody(hook_line, 5, 84)
-    hook.melody(hook_line, 21, 88)
+    hook.melody(hook_line, 5, 100)
+    hook.melody(hook_line, 21, 104)
     hook.melody("D5e G5e rs G5s Bb5e A5e G5e F5e G5e | re G5e Bb5e G5e D6q. re |", 29, 76)
     verse = ("G4e rs Bb4s D5e rs C5s Bb4e G4e re F4e | Eb5e rs D5s Bb4e rs G4s Bb4q re D5e |"
              "D5e rs F5s D5e rs Bb4s C5e D5e re F5e | C5e rs A4s F4e rs A4s C5q. re |")
@@ -203,12 +203,12 @@ def drama():
              reverb=(0.8, 0.4, 1.0, 0.8))
     piano = s.part("piano", PIANO, volume=104, pan=58, reverb=55, jitter=4, vel_jitter=4)
     timp = s.part("timpani", TIMPANI, volume=100, pan=60, reverb=60)
-    basses = s.part("basses", CONTRABASS, volume=96, pan=50, reverb=60)
+    basses = s.part("basses", CONTRABASS, volume=80, pan=50, reverb=60)
     cello = s.part("cello", CELLO, volume=104, pan=44, reverb=60, vel_jitter=3)
-    trem = s.part("tremolo", TREMOLO, volume=80, pan=72, reverb=70)
+    trem = s.part("tremolo", TREMOLO, volume=92, pan=72, reverb=70)
     strings = s.part("strings", STRINGS, volume=96, pan=70, reverb=70)
     violins = s.part("violins", VIOLIN, volume=100, pan=80, reverb=70, vel_jitter=3)
-    horns = s.part("horns", HORNS, volume=78, pan=56, reverb=70)
+    horns = s.part("horns", HORNS, volume=90, pan=56, reverb=70)
 
     chords = progression(
         "| Dm | Dm |"
@@ -282,9 +282,9 @@ def haunting():
              reverb=(0.9, 0.3, 1.0, 0.9))
     box = s.part("music box", MUSIC_BOX, volume=100, pan=70, reverb=80, vel_jitter=6)
     glass = s.part("glass", BOWED_GLASS, volume=82, pan=56, reverb=85)
-    choir = s.part("choir", CHOIR, volume=74, pan=40, reverb=90)
-    basses = s.part("basses", CONTRABASS, volume=92, pan=54, reverb=70)
-    low = s.part("low piano", PIANO, volume=88, pan=48, reverb=80)
+    choir = s.part("choir", CHOIR, volume=98, pan=40, reverb=90)
+    basses = s.part("basses", CONTRABASS, volume=72, pan=54, reverb=70)
+    low = s.part("low piano", PIANO, volume=104, pan=48, reverb=80)
 
     first = "| Em | Em | F/E | Em | Am | C | B7 | B7 |"
     second = "| Em | G/D | C#m7b5 | Cmaj7 | Am/C | B7/D# | Em | Em |"
@@ -315,7 +315,7 @@ def haunting():
     bassline(basses, chords, "1h.", 31, 66)
     for b, root in ((1, 28), (9, 28), (17, 27), (25, 28)):
         for p in (root, root + 12, root + 13):
-            low.note(s.bar_start(b), 6, p, 44)
+            low.note(s.bar_start(b), 6, p, 64)
     return s
 
 
@@ -323,11 +323,11 @@ def beautiful_mystery():
     """Wonder and a secret: E-flat with the raised fourth, harp and celesta."""
     s = Song("bgm_beautiful_mystery", bpm=72, bars=28, tail=7.0,
              reverb=(0.85, 0.35, 1.0, 0.85))
-    harp = s.part("harp", HARP, volume=96, pan=50, reverb=70, vel_jitter=6)
-    celesta = s.part("celesta", CELESTA, volume=100, pan=76, reverb=80, vel_jitter=4)
+    harp = s.part("harp", HARP, volume=86, pan=50, reverb=70, vel_jitter=6)
+    celesta = s.part("celesta", CELESTA, volume=116, pan=76, reverb=80, vel_jitter=4)
     flute = s.part("flute", FLUTE, volume=92, pan=70, reverb=75)
     strings = s.part("strings", SLOW_STRINGS, volume=80, pan=64, reverb=80)
-    oohs = s.part("choir", OOHS, volume=70, pan=40, reverb=90)
+    oohs = s.part("choir", OOHS, volume=94, pan=40, reverb=90)
     basses = s.part("basses", CONTRABASS, volume=80, pan=56, reverb=60)
 
     verse = "| Ebmaj7 | F/Eb | Ebmaj7 | F/Eb | Cm7 | Abmaj7 | Fm7 | Bb7sus4 Bb |"
@@ -335,7 +335,7 @@ def beautiful_mystery():
                          + verse + "| Ebmaj7 | F/Eb | Cm7 Abmaj7 | Ebmaj7 |", 0, 4)
     bar = lambda first, last: [c for c in chords if 4 * (first - 1) <= c[0] < 4 * last]
 
-    arpeggio(harp, chords, [0, 1, 2, 3, 4, 3, 2, 1, 2, 3, 4, 3], F(1, 3), 39, 51, 70, 4, 56,
+    arpeggio(harp, chords, [0, 1, 2, 3, 4, 3, 2, 1, 2, 3, 4, 3], F(1, 3), 39, 51, 70, 4, 46,
              accent=10, hold=F(4, 3))
     tune = ("G5q. Bb5e D6h | C6q. A5e F5h | G5q. Bb5e D6q. F6e | A5h C6q. Bb5e |"
             "G5q. Eb5e G5q Bb5q | C6q. D6e C6q G5q | Ab5q. G5e F5q C5q | Eb5h D5h |")
@@ -363,13 +363,13 @@ def beautiful_mystery():
 def menu():
     """The menu: G major, fingerpicked guitar and vibraphone, gentle and open."""
     s = Song("bgm_menu", bpm=90, bars=32, tail=5.0, reverb=(0.6, 0.4, 0.9, 0.7))
-    guitar = s.part("guitar", NYLON, volume=100, pan=48, reverb=45, jitter=5, vel_jitter=6)
-    vibes = s.part("vibes", VIBES, volume=100, pan=72, reverb=55, jitter=3, vel_jitter=4)
-    flute = s.part("flute", FLUTE, volume=72, pan=80, reverb=60)
+    guitar = s.part("guitar", NYLON, volume=88, pan=48, reverb=45, jitter=5, vel_jitter=6)
+    vibes = s.part("vibes", VIBES, volume=122, pan=72, reverb=55, jitter=3, vel_jitter=4)
+    flute = s.part("flute", FLUTE, volume=86, pan=80, reverb=60)
     strings = s.part("strings", SLOW_STRINGS, volume=76, pan=60, reverb=70)
     bass = s.part("bass", AC_BASS, volume=96, pan=58, reverb=25, jitter=3)
-    drums = s.part("drums", BRUSH_KIT, channel=9, volume=84, reverb=30, vel_jitter=6)
-    glock = s.part("glockenspiel", GLOCK, volume=58, pan=90, reverb=70)
+    drums = s.part("drums", BRUSH_KIT, channel=9, volume=100, reverb=30, vel_jitter=6)
+    glock = s.part("glockenspiel", GLOCK, volume=92, pan=90, reverb=70)
 
     home = "| Gmaj7 | Cadd9 | Em7 | Dsus4 D |"
     chords = progression(home + home + "| Gmaj7 | Cadd9 | Am7 | D7sus4 D |"
@@ -378,17 +378,17 @@ def menu():
                          "| Cadd9 | Gmaj7/B | Am7 D | Gmaj7 |", 0, 4)
     bar = lambda first, last: [c for c in chords if 4 * (first - 1) <= c[0] < 4 * last]
 
-    arpeggio(guitar, chords, [0, 3, 1, 2, 0, 3, 1, 2], F(1, 2), 40, 55, 69, 3, 58,
+    arpeggio(guitar, chords, [0, 3, 1, 2, 0, 3, 1, 2], F(1, 2), 40, 55, 69, 3, 48,
              accent=8, hold=1)
     a = ("D5q. B4e D5q G5q | E5h. D5q | G5q. F#5e E5q B4q | G5h F#5h |"
          "D5q. B4e D5q A5q | G5h. E5q |")
-    vibes.melody(a + "C6q. B5e A5q E5q | G5h F#5q E5q |", 5, 76)
+    vibes.melody(a + "C6q. B5e A5q E5q | G5h F#5q E5q |", 5, 88)
     vibes.melody("E5q. A5e C6q B5q | D6h. A5q | B5q. A5e G5q E5q | F#5h. D5q |"
-                 "G5q. F#5e G5q B5q | A5h. F#5q | E5q. G5e C6q B5q | A5h C6q. A5e |", 13, 80)
+                 "G5q. F#5e G5q B5q | A5h. F#5q | E5q. G5e C6q B5q | A5h C6q. A5e |", 13, 92)
     last = a + "C6q. B5e A5q F#5q | G5h. rq |"
-    vibes.melody(last, 21, 78)
+    vibes.melody(last, 21, 90)
     flute.melody(last, 21, 62)
-    glock.melody("rh G6q D6q | rh B6q A6q | rw |", 29, 50)
+    glock.melody("rh G6q D6q | rh B6q A6q | rw |", 29, 70)
 
     pad(strings, bar(5, 12) + bar(21, 28), 55, 71, 4, 50)
     strings.cc(0, 11, 0)

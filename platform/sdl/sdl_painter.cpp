@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
 
 namespace ml {
@@ -114,7 +115,11 @@ void sdl_painter::update_layout_for(int w, int h)
         m_sprites.clear();
         m_texts.clear();
     }
+    const bool rescaled = scale != m_scale || m_frame == 0;
     m_scale = scale;
+    if (rescaled) {
+        prefetch();
+    }
     m_offset_x = (static_cast<float>(w) - static_cast<float>(scene_w) * m_scale) / 2;
     m_offset_y = (static_cast<float>(h) - static_cast<float>(scene_h) * m_scale) / 2;
 }
@@ -194,6 +199,28 @@ double sdl_painter::measure(const std::string& font_name, const std::string& tex
     return w / m_scale;
 }
 
+void sdl_painter::prefetch()
+{
+    // Backdrops first (the largest, and the likeliest to stall a tap), then portraits, then the rest.
+    const auto rank = [](const std::string& name) { return name.starts_with("bg_") ? 0 : name.starts_with("spr_npc_") ? 1 : 2; };
+    std::vector<std::pair<int, raster_worker::job>> ranked;
+    for (const auto& [name, s] : m_assets.sprites()) {
+        const int pw = std::max(1, static_cast<int>(std::lround(s.width * m_scale)));
+        const int ph = std::max(1, static_cast<int>(std::lround(s.height * m_scale)));
+        for (std::size_t i = 0; i < s.files.size(); ++i) {
+            if (s.files[i].ends_with(".svg")) {
+                ranked.push_back({rank(name), {{name, static_cast<int>(i), pw}, (m_assets.root() / s.files[i]).string(), pw, ph}});
+            }
+        }
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<raster_worker::job> jobs;
+    for (auto& r : ranked) {
+        jobs.push_back(std::move(r.second));
+    }
+    m_worker.restart(std::move(jobs), 160u << 20);
+}
+
 sdl_painter::texture* sdl_painter::sprite_texture(const sprite_asset& s, int image, double object_scale)
 {
     // Large scales get their own raster, in quarter steps, so a growing logo stays sharp.
@@ -211,14 +238,20 @@ sdl_painter::texture* sdl_painter::sprite_texture(const sprite_asset& s, int ima
     const double raster = m_scale * bucket / 4.0;
     const int pw = std::max(1, static_cast<int>(std::lround(s.width * raster)));
     const int ph = std::max(1, static_cast<int>(std::lround(s.height * raster)));
-    SDL_Surface* surface = nullptr;
-    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    SDL_Surface* surface = bucket == 4 ? m_worker.take({s.name, image, pw}) : nullptr;
+    SDL_RWops* rw = surface == nullptr ? SDL_RWFromFile(path.c_str(), "rb") : nullptr;
+    if (rw != nullptr) {
         surface = file.ends_with(".svg") ? IMG_LoadSizedSVG_RW(rw, pw, ph) : IMG_Load_RW(rw, 0);
         SDL_RWclose(rw);
     }
     if (surface == nullptr) {
         std::fprintf(stderr, "midnight-letters: cannot draw %s: %s\n", path.c_str(), IMG_GetError());
         return nullptr;
+    }
+    if (std::getenv("ML_TRACE_RASTER") != nullptr) {
+        std::fprintf(stderr, "raster %s %dx%d %.1f ms\n", file.c_str(), pw, ph,
+                     1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - t0) / static_cast<double>(SDL_GetPerformanceFrequency()));
     }
     if (s.label && image == 0) {
         const sprite_label& l = *s.label;

@@ -2,6 +2,7 @@
 
 #include "game/runtime/asset_catalog.hpp"
 #include "game/runtime/draw_list.hpp"
+#include "platform/sdl/raster_worker.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -58,6 +59,7 @@ private:
     void draw_sprite(const draw_call& c);
     void draw_text(const draw_call& c);
     void draw_rect(const draw_call& c, bool rounded);
+    void prefetch();
     void fill_polygon(const std::vector<SDL_FPoint>& points, SDL_Colour colour);
     void stroke_polygon(const std::vector<SDL_FPoint>& points, float width, SDL_Colour colour);
 
@@ -70,6 +72,7 @@ private:
     std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
     std::map<sprite_key, texture> m_sprites;
     std::map<text_key, texture> m_texts;
+    raster_worker m_worker;
 };
 
 } // namespace ml

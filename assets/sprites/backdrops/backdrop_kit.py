@@ -254,6 +254,21 @@ def d_treeline(rng, x0, x1, base, top, low):
     return d + 'L%s %sZ' % (num(x1), num(base))
 
 
+def bulbs(c, x0, y0, x1, y1, sag, n, colors, r=4.5, glow=26, op=0.55):
+    """A string of coloured bulbs hanging in a curve from (x0, y0) to (x1, y1)."""
+    mx, my = (x0 + x1) / 2, (y0 + y1) / 2 + sag
+    c.line('M%s %sQ%s %s %s %s' % (num(x0), num(y0), num(mx), num(my + sag), num(x1), num(y1)),
+           mix(NIGHT0, INK, 0.3), 1.5)
+    for k in range(n):
+        t = (k + 0.5) / n
+        x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
+        y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (my + sag) + t * t * y1
+        col = colors[k % len(colors)]
+        c.glow(x, y + r, glow, color=col, op=op)
+        c.rect(x - 1.5, y - 1, 3, 3, INK)
+        c.ellipse(x, y + r + 1, r * 0.75, r, mix(col, CREAM, 0.35))
+
+
 def rain(c, rng, n, box, length=18, slant=-4, color=NIGHT3, op=0.5, width=1.2):
     x0, y0, x1, y1 = box
     d = []

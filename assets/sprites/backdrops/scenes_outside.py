@@ -3,7 +3,7 @@ the sports field, the shopping arcade and the rooftop."""
 import math
 import random
 
-from backdrop_kit import (d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
+from backdrop_kit import (bulbs, d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
                           crescent, d_circle, d_ellipse, d_poly, d_rect, d_rrect, mix, moon, num, person, rain,
                           skyline, stars)
 
@@ -567,7 +567,7 @@ def arcade(c):
                 tiles += d_poly(v.ground(x0, x0 + 75, floor, z, z + dz))
         z += dz
         row += 1
-    c.path(tiles, mix(PLUM, NIGHT1, 0.4))
+    c.path(tiles, mix(CREAM, PLUM, 0.78))
     c.poly(v.ground(-half, half, floor, 0.6, far), c.vgrad(330, 600, [(0, NIGHT0, 0), (1, NIGHT0, 0.4)]))
     # globe lamps down the middle
     for z in (1.3, 1.9, 2.7):
@@ -589,6 +589,100 @@ def arcade(c):
         c.path(d_ellipse(px - 8 * s, py - 116 * s, 18 * s, 12 * s), mix(MOSS, CREAM, 0.15), opacity=0.6)
 
 
+def d_leafy(x, y, s, rng, n=7):
+    """A bushy pot plant: leaves fanned upwards from (x, y)."""
+    d = ''
+    for k in range(n):
+        a = math.radians(-160 + 140 * k / (n - 1) + rng.uniform(-8, 8))
+        l = s * rng.uniform(0.8, 1.1)
+        cx, cy = x + math.cos(a) * l * 0.55, y + math.sin(a) * l * 0.55
+        d += ('M%s %sQ%s %s %s %sQ%s %s %s %sZ' %
+              (num(x), num(y), num(cx - math.sin(a) * l * 0.22), num(cy + math.cos(a) * l * 0.22),
+               num(x + math.cos(a) * l), num(y + math.sin(a) * l), num(cx + math.sin(a) * l * 0.22),
+               num(cy - math.cos(a) * l * 0.22), num(x), num(y)))
+    return d
+
+
+def rooftop(c):
+    """The rooftop of Chandra's block at night: string lights, plants, the city beyond."""
+    rng = random.Random(10)
+    c.rect(0, 0, 800, 420, c.vgrad(0, 420, [(0, NIGHT0), (0.55, NIGHT1), (1, mix(NIGHT2, PLUM, 0.45))]))
+    stars(c, rng, 110, (10, 14, 790, 300), op=0.7)
+    crescent(c, 610, 190, 22)
+    # the city: far towers, nearer roofs, the harbour's glow
+    c.glow(200, 420, 360, 90, color=mix(AMBER, ROSE, 0.4), op=0.25)
+    skyline(c, rng, -10, 810, 420, 60, 150, mix(NIGHT2, PLUM, 0.25), lit=AMBER, lit_p=0.16, wmin=30, wmax=60,
+            win=(3, 4), gables=0.15, chimneys=0.2, lit_op=0.55)
+    c.path(d_rect(138, 240, 6, 40) + d_poly([(130, 286), (152, 286), (141, 232)]), mix(NIGHT2, PLUM, 0.25))
+    c.circle(141, 232, 2.5, ROSE)
+    c.glow(141, 232, 10, color=ROSE, op=0.6)
+    skyline(c, rng, -10, 810, 430, 20, 70, mix(NIGHT1, NIGHT0, 0.3), lit=AMBER_LT, lit_p=0.2, wmin=40, wmax=90,
+            win=(5, 6), gables=0.5, lit_op=0.75)
+    # a water tank on its stand, on the next roof
+    tank = mix(NIGHT1, NIGHT0, 0.4)
+    c.path(d_rect(30, 300, 110, 100) + d_rect(40, 400, 8, 30) + d_rect(122, 400, 8, 30), tank)
+    c.path('M24 300 L85 272 L146 300 Z', tank)
+    c.line('M36 330H134 M36 364H134', mix(NIGHT2, NIGHT0, 0.3), 3)
+    # parapet and the roof deck
+    brick = mix(ROSE, PLUM, 0.5)
+    c.rect(0, 410, 800, 56, mix(brick, NIGHT0, 0.55))
+    c.rect(0, 404, 800, 10, mix(CREAM, NIGHT1, 0.6))
+    c.path(''.join(d_rect(x + (20 if (y // 14) % 2 else 0), y, 38, 12) for y in range(416, 462, 14)
+                   for x in range(-20, 800, 40)), mix(brick, NIGHT0, 0.68))
+    c.rect(0, 466, 800, 134, c.vgrad(466, 600, [(0, mix(NIGHT2, PLUM, 0.3)), (1, mix(NIGHT0, PLUM, 0.25))]))
+    c.line(''.join('M%s 466L%s 600' % (num(x), num(400 + (x - 400) * 1.8)) for x in range(-240, 1100, 80)) +
+           'M0 500H800 M0 544H800', mix(NIGHT1, NIGHT0, 0.3), 2, opacity=0.6)
+
+    # string lights from pole to pole
+    pole = mix(NIGHT0, INK, 0.3)
+    poles = [(30, 150), (400, 138), (770, 150)]
+    for x, top in poles:
+        c.rect(x - 3, top, 6, 470 - top, pole)
+    bulbs(c, 30, 152, 400, 140, 34, 10, [AMBER_LT])
+    bulbs(c, 400, 140, 770, 152, 34, 10, [AMBER_LT])
+    bulbs(c, 30, 200, 770, 200, 60, 22, [AMBER_LT], r=3.5, glow=20, op=0.45)
+
+    # plants in pots and a planter box
+    plant = mix(MOSS, NIGHT1, 0.3)
+    plant_lt = mix(MOSS, CREAM, 0.15)
+    c.path(d_rect(170, 440, 160, 44), mix(WOOD_OUT, NIGHT0, 0.35))
+    c.rect(170, 440, 160, 6, mix(WOOD_OUT, NIGHT0, 0.15))
+    c.path(d_leafy(200, 442, 44, rng) + d_leafy(250, 442, 56, rng, 9) + d_leafy(300, 442, 40, rng), plant)
+    c.path(''.join(d_circle(210 + k * 22, 414 + (k % 2) * 10, 4) for k in range(5)), ROSE, opacity=0.9)
+    for x, h, s, col in ((560, 40, 60, mix(ROSE, PLUM, 0.45)), (640, 34, 44, mix(TEAL, NIGHT1, 0.4)),
+                         (712, 46, 70, mix(AMBER, PLUM, 0.5))):
+        c.path(d_leafy(x, 500 - h, s, rng, 8), plant)
+        c.path(d_leafy(x, 500 - h, s * 0.55, rng, 5), plant_lt, opacity=0.6)
+        c.poly([(x - 22, 500 - h), (x + 22, 500 - h), (x + 16, 500), (x - 16, 500)], col)
+        c.rect(x - 24, 500 - h - 4, 48, 6, mix(col, CREAM, 0.2))
+    # Chandra's easel with a half-finished painting of the moon over the roofs
+    ex = 430
+    c.line('M%s 500 L%s 330 L%s 500 M%s 336 L%s 512' % (num(ex - 34), num(ex), num(ex + 34), num(ex), num(ex + 6)),
+           mix(WOOD_OUT, NIGHT0, 0.2), 5)
+    c.rect(ex - 40, 430, 80, 6, mix(WOOD_OUT, NIGHT0, 0.2))
+    c.rect(ex - 38, 350, 76, 80, CREAM)
+    c.rect(ex - 34, 354, 68, 72, mix(NIGHT2, TEAL, 0.25))
+    c.circle(ex + 14, 374, 9, AMBER_LT)
+    c.poly([(ex - 34, 426), (ex - 34, 400), (ex - 16, 392), (ex, 404), (ex + 18, 396), (ex + 34, 408), (ex + 34, 426)],
+           mix(NIGHT0, PLUM, 0.3))
+    c.path(d_rect(ex - 24, 408, 4, 5) + d_rect(ex + 20, 412, 4, 5), AMBER)
+    c.line('M%s 400 q10 -8 22 -2' % num(ex - 30), ROSE, 3, opacity=0.8)
+    # two floor cushions and a crate table with a lantern
+    for x, col in ((270, mix(TEAL, NIGHT1, 0.3)), (590, mix(ROSE, NIGHT1, 0.35))):
+        c.ellipse(x, 586, 64, 10, INK, opacity=0.35)
+        c.path('M%s 584 Q%s 590 %s 570 Q%s 530 %s 528 Q%s 540 %s 540 Q%s 530 %s 528 Q%s 530 %s 570 Q%s 590 %s 584 Z' % (
+            num(x - 60), num(x - 66), num(x - 62), num(x - 56), num(x - 30), num(x - 10), num(x), num(x + 10),
+            num(x + 30), num(x + 56), num(x + 62), num(x + 66), num(x + 60)), col)
+        c.path(d_ellipse(x - 24, 546, 18, 7), mix(col, CREAM, 0.3), opacity=0.6)
+        c.line('M%s 560 Q%s 572 %s 560' % (num(x - 40), num(x), num(x + 40)), mix(col, INK, 0.3), 2, opacity=0.6)
+    c.rect(400, 540, 60, 44, mix(WOOD_OUT, NIGHT0, 0.3))
+    c.line('M400 562H460 M408 540V584 M452 540V584', mix(WOOD_OUT, INK, 0.4), 2)
+    c.glow(430, 520, 110, 60, color=AMBER, op=0.45)
+    c.path(d_rect(420, 510, 20, 28) + d_poly([(416, 512), (444, 512), (430, 498)]), mix(NIGHT0, INK, 0.2))
+    c.rect(423, 515, 14, 20, AMBER_LT)
+    c.path(d_rect(446, 526, 10, 14) + d_rect(470, 528, 10, 12), CREAM, opacity=0.85)
+
+
 WOOD_OUT = mix(PLUM, '#8a5a3a', 0.45)
 
 
@@ -598,4 +692,5 @@ OUTSIDE = {
     'bg_7': station,
     'bg_8': sports,
     'bg_9': arcade,
+    'bg_10': rooftop,
 }

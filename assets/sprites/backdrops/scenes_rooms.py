@@ -2,7 +2,7 @@
 library and the hospital corridor."""
 import random
 
-from backdrop_kit import (d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
+from backdrop_kit import (bulbs, d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
                           crescent, d_circle, d_ellipse, d_poly, d_rect, d_rrect, floorboards, mix, num, person,
                           rain, skyline, stars)
 
@@ -416,21 +416,6 @@ def cafe(c):
         back = cx + side * 18
         c.path(d_rect(cx - 22, 428, 44, 7) + d_rect(back - 3, 350, 6, 122) + d_rect(cx - side * 18 - 2, 434, 5, 38)
                + d_rrect(back - 6, 348, 12, 44, 5), mix(PLUM, NIGHT0, 0.45))
-
-
-def bulbs(c, x0, y0, x1, y1, sag, n, colors, r=4.5, glow=26, op=0.55):
-    """A string of coloured bulbs hanging in a curve from (x0, y0) to (x1, y1)."""
-    mx, my = (x0 + x1) / 2, (y0 + y1) / 2 + sag
-    c.line('M%s %sQ%s %s %s %s' % (num(x0), num(y0), num(mx), num(my + sag), num(x1), num(y1)),
-           mix(NIGHT0, INK, 0.3), 1.5)
-    for k in range(n):
-        t = (k + 0.5) / n
-        x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * mx + t * t * x1
-        y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (my + sag) + t * t * y1
-        col = colors[k % len(colors)]
-        c.glow(x, y + r, glow, color=col, op=op)
-        c.rect(x - 1.5, y - 1, 3, 3, INK)
-        c.ellipse(x, y + r + 1, r * 0.75, r, mix(col, CREAM, 0.35))
 
 
 def party(c):

@@ -19,7 +19,7 @@ GOLDEN = ("#b98a45", "#97692f", "#dcb26e")
 GINGER = ("#c9622e", "#a34b22", "#eb8c50")
 WHITE = ("#e6e2dd", "#b9b5c4", "#f8f4ee")
 SILVER = ("#babdc9", "#9095a8", "#dfe1e8")
-ASH = ("#cbbb95", "#a99870", "#e8dcb9")
+ASH = ("#cbbb95", "#978660", "#e8dcb9")
 ESPRESSO = ("#5e3226", "#47241b", "#8e5440")
 PLUM_BLACK = ("#3b2a3e", "#2a1d2e", "#66476a")
 
@@ -111,6 +111,7 @@ LOOKS = [
          mouth="wide", shoulders=80, earring=("hoop", "#f2b45a"), blush=0.28,
          outfit=dict(kind="jacket_tee", main="#d29a3a", inner="#d9828f", badge="#4fa3a5", pin="#7a9a5a")),
     dict(skin=TAN, hair=ASH, hair_style="undercut", eyes="round", mouth="smile", shoulders=84,
+         brow_colour="#7d6a4a",
          earring=("stud", "#4fa3a5"), blush=0.2,
          outfit=dict(kind="oversize", main="#8e7bb0", shirt="#f3e9d2", stitch="#ffd89a")),
 ]

@@ -110,8 +110,6 @@ def eyes(svg, c, blink=False):
             svg.stroke("M{a} {b}Q{ex} {c} {d} {e}".format(a=ex - out * 6, b=ey - 5, ex=ex + out * 1, c=ey - 11,
                                                              d=ex + out * 8, e=ey - 6), sw=2.6)
             svg.stroke("M{a} {b}L{c} {d}".format(a=ex + out * 7.5, b=ey - 6.5, c=ex + out * 11, d=ey - 9.5), sw=2.2)
-        if c.get("lids"):
-            svg.stroke("M{a} {b}Q{ex} {c} {d} {b}".format(a=ex - 7, d=ex + 7, ex=ex, b=ey - 5, c=ey - 10), sw=2.4)
     if c.get("eye_bags"):
         for side in (-1, 1):
             ex = _eye_x(side, c)
@@ -303,7 +301,7 @@ def ear_pencil(svg, c):
     svg.stroke("M197 91.5L199.5 90", color="#c9c2b2", sw=5.5, cap="butt")
 
 
-def draw_figure(svg, c, blink=False, compact=False):
+def draw_figure(svg, c, blink=False):
     """The whole figure, back to front."""
     svg.use_head = True
     hair.back(svg, c)
@@ -326,9 +324,7 @@ def draw_figure(svg, c, blink=False, compact=False):
     moustache(svg, c)
     ear_pencil(svg, c)
     hair.front(svg, c)
-    brows_over = c.get("brows_over_hair", True)
-    if brows_over:
-        brows(svg, c)
+    brows(svg, c)  # over the fringe, so the expression always reads
     glasses(svg, c)
     hair.on_top(svg, c)
     svg.use_head = False

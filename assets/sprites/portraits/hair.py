@@ -37,6 +37,14 @@ def cloud(cx, cy, rx, ry, n, amp, a0=0, a1=360):
     return "M%.1f %.1f" % pts[0] + scallop(pts, -amp) + "Z"
 
 
+def crescent(cx, cy, rx, ry, a0, a1):
+    """A shadow along the rim of a round mass, from angle a0 to a1."""
+    outer = arc_pts(cx, cy, rx, ry, a0, a1, 12)
+    inner = arc_pts(cx - rx * 0.12, cy - ry * 0.12, rx * 0.9, ry * 0.9, a1, a0, 12)
+    return ("M%.1f %.1f" % outer[0] + "".join("L%.1f %.1f" % p for p in outer[1:])
+            + "".join("L%.1f %.1f" % p for p in inner) + "Z")
+
+
 def lens(x0, y0, x1, y1, bulge, thick):
     """A crescent highlight from (x0,y0) to (x1,y1), bowed up by bulge."""
     mx, my = (x0 + x1) / 2, (y0 + y1) / 2
@@ -70,7 +78,7 @@ def _swept(c):
 
 def _ponytail(c):
     return {
-        "back": [("M150 50C182 18 226 30 226 84C226 126 208 152 218 204C220 214 212 220 206 212"
+        "back": [("M150 50C182 24 226 34 226 86C226 126 208 152 218 204C220 214 212 220 206 212"
                   "C190 188 188 150 194 118C198 96 190 76 170 66Z", "base"),
                  ("M212 110C214 140 204 168 212 200C206 196 200 178 200 156C200 138 206 124 212 110Z", "shade"),
                  ("M80 130C72 100 76 60 104 44C120 36 146 36 162 44C186 58 190 96 182 132Z", "base")],
@@ -199,7 +207,7 @@ def _buns(c):
                   (lens(104, 74, 156, 74, 12, 6), "light")],
         "strokes": [("M80 50Q80 36 92 36Q102 38 100 48", "shade", 2.4),
                     ("M180 50Q180 36 168 36Q158 38 160 48", "shade", 2.4)],
-        "top": [("M160 30L182 14", "pencil")],
+        "top": [("M158 38L194 22", "pencil")],
     }
 
 
@@ -236,13 +244,13 @@ def _white_part(c):
 
 def _top_bun(c):
     return {
-        "back": [(cloud(130, 34, 24, 18, 9, 2.5), "base"),
-                 (lens(116, 26, 144, 26, 6, 4), "light2")],
+        "back": [(cloud(130, 40, 23, 16, 9, 2.5), "base"),
+                 (lens(117, 32, 143, 32, 6, 4), "light2")],
         "front": [("M82 124C76 88 88 50 130 48C172 50 184 88 178 124C174 104 166 88 152 80C140 74 120 74 108 80"
                    "C94 88 86 104 82 124Z", "base"),
                   ("M112 78C118 66 126 56 136 50C142 50 146 52 148 54C140 60 132 68 124 76Z", "streak"),
                   (lens(146, 60, 170, 76, 8, 5), "light")],
-        "top": [("M112 36C122 32 138 32 148 36L146 44C136 40 124 40 114 44Z", "accent")],
+        "top": [("M112 44C122 40 138 40 148 44L146 52C136 48 124 48 114 52Z", "accent")],
     }
 
 
@@ -287,13 +295,17 @@ def _side_sweep(c):
 
 
 def _coily_short(c):
-    outer = arc_pts(130, 84, 50, 40, 165, 375, 14)
-    d = "M%.1f %.1f" % outer[0] + scallop(outer, -4.5)
-    d += "C178 104 176 100 172 96C150 88 110 88 88 96C84 100 82 104 81 110Z"
+    outer = arc_pts(130, 86, 50, 38, 168, 372, 16)
+    d = "M%.1f %.1f" % outer[0] + scallop(outer, -3.5)
+    # A natural hairline: rounded at the temples, low in the middle.
+    d += "L178 102C174 92 166 88 158 88Q144 84 130 87Q116 84 102 88C94 88 86 92 82 102Z"
+    curls = "".join("M%d %dQ%d %d %d %d" % (x, y, x + 3, y - 4, x + 6, y) for x, y in ((96, 70), (110, 60), (126, 56), (142, 58),
+                                                              (158, 64), (104, 80), (120, 72), (136, 70),
+                                                              (152, 76), (166, 80), (90, 86)))
     return {
         "front": [(d, "base"),
                   (lens(102, 58, 158, 58, 8, 4), "light")],
-        "strokes": [("M104 90C108 78 112 68 118 60", "part", 2.4)],
+        "strokes": [(curls, "light", 2), ("M103 88C106 78 110 70 116 62", "part", 2.4)],
     }
 
 
@@ -327,7 +339,7 @@ def _ginger_curls(c):
 def _afro(c):
     return {
         "back": [(cloud(130, 96, 80, 74, 22, 6), "base"),
-                 (cloud(130, 96, 80, 74, 22, 6, 10, 170), "shade")],
+                 (crescent(130, 96, 74, 68, -20, 120), "shade")],
         "front": [("M80 120C78 96 90 64 130 60C170 64 182 96 180 120C176 104 168 94 156 88"
                    "C140 82 120 82 104 88C92 94 84 104 80 120Z", "base"),
                   (lens(86, 40, 150, 28, 12, 7), "light")],
@@ -341,9 +353,9 @@ def _undercut(c):
         "front": [("M82 120C78 100 80 84 86 74L174 74C180 84 182 100 178 120C176 108 174 98 170 92L90 92"
                    "C86 98 84 108 82 120Z", "shade"),
                   ("M84 86C80 56 104 30 136 30C162 30 184 44 184 68C184 80 178 90 170 94"
-                   "C168 110 160 124 146 132C150 118 148 106 142 98C130 104 110 102 96 96C92 92 86 90 84 86Z",
+                   "C166 104 158 112 146 117C150 110 148 103 142 98C130 104 110 102 96 96C92 92 86 90 84 86Z",
                    "base"),
-                  ("M146 132C150 118 148 106 142 98C152 100 162 98 170 94C168 110 160 124 146 132Z", "shade2"),
+                  ("M146 117C150 110 148 103 142 98C152 100 162 98 170 94C166 104 158 112 146 117Z", "shade2"),
                   (lens(102, 46, 168, 44, 14, 7), "light")],
     }
 
@@ -390,7 +402,8 @@ def _layer(svg, c, name):
         if role == "pencil":
             svg.stroke(d, color="#1a1426", sw=8, cap="round")
             svg.stroke(d, color="#f2b45a", sw=4.6, cap="butt")
-            svg.circle(182, 14, 3.2, fill="#d9828f", sw=2)
+            x1, y1 = (float(v) for v in d.split("L")[1].split())
+            svg.circle(x1, y1, 3.2, fill="#d9828f", sw=2)
             i += 1
             continue
         if role == "glass":

@@ -9,282 +9,23 @@ The game's SVG loader has no clip paths, so the round heads are clipped here:
 shapes that cross the circle are flattened to polygons and cut against it.
 """
 
-import math
 import os
 import re
 import sys
 
 sys.dont_write_bytecode = True  # this folder is copied into the build as is
 
-from figure_parts import draw_figure
-from cast import CAST, LOOKS
+from cast import CAST, LOOKS  # noqa: E402
+from colours import LINE  # noqa: E402
+from figure_parts import draw_figure  # noqa: E402
+from svg_canvas import Svg  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-LINE = "#1a1426"
 NIGHT = ["#141a33", "#1f2a4d", "#2e3d6b", "#4a5a8c"]
 AMBER = "#f2b45a"
 AMBER_LIGHT = "#ffd89a"
 CREAM = "#f3e9d2"
-
-_TOKEN = re.compile(r"[MLCQZ]|-?\d*\.?\d+(?:e-?\d+)?")
-
-
-def _fmt(v):
-    v = round(v, 1)
-    if v == int(v):
-        return str(int(v))
-    return str(v)
-
-
-class Svg:
-    """Collects shapes; every coordinate passes through one scale + offset."""
-
-    def __init__(self, width, height, scale=1.0, dx=0.0, dy=0.0, line_scale=None):
-        self.width = width
-        self.height = height
-        self.scale = scale
-        self.dx = dx
-        self.dy = dy
-        self.line_scale = scale if line_scale is None else line_scale
-        self.head_dy = 0.0
-        self.body_dy = 0.0  # the heads lift the shoulders closer under the chin
-        self.use_head = False
-        self.clip = None  # (cx, cy, r) in output pixels
-        self.defs = []
-        self.body = []
-        self._gid = 0
-
-    # -- coordinates ---------------------------------------------------
-    def pt(self, x, y):
-        if self.use_head:
-            y += self.head_dy
-        else:
-            y += self.body_dy
-        return x * self.scale + self.dx, y * self.scale + self.dy
-
-    def _parse(self, d):
-        """Absolute M/L/C/Q/Z path in local units -> list of (cmd, [points])."""
-        toks = _TOKEN.findall(d)
-        out = []
-        i = 0
-        cmd = None
-        counts = {"M": 1, "L": 1, "C": 3, "Q": 2, "Z": 0}
-        while i < len(toks):
-            t = toks[i]
-            if t in counts:
-                cmd = t
-                i += 1
-                if cmd == "Z":
-                    out.append(("Z", []))
-                    continue
-            n = counts[cmd]
-            pts = []
-            for _ in range(n):
-                pts.append(self.pt(float(toks[i]), float(toks[i + 1])))
-                i += 2
-            out.append((cmd, pts))
-            if cmd == "M":
-                cmd = "L"
-        return out
-
-    @staticmethod
-    def _to_d(segs):
-        parts = []
-        for cmd, pts in segs:
-            parts.append(cmd + " ".join(_fmt(x) + " " + _fmt(y) for x, y in pts))
-        return "".join(parts)
-
-    @staticmethod
-    def _flatten(segs):
-        """Path segments -> list of (points, closed) polylines."""
-        polys = []
-        cur = []
-        closed = False
-        last = (0.0, 0.0)
-        for cmd, pts in segs:
-            if cmd == "M":
-                if cur:
-                    polys.append((cur, closed))
-                cur = [pts[0]]
-                closed = False
-                last = pts[0]
-            elif cmd == "L":
-                cur.append(pts[0])
-                last = pts[0]
-            elif cmd == "C":
-                (x0, y0), (x1, y1), (x2, y2), (x3, y3) = last, pts[0], pts[1], pts[2]
-                for k in range(1, 13):
-                    t = k / 12
-                    u = 1 - t
-                    cur.append((u * u * u * x0 + 3 * u * u * t * x1 + 3 * u * t * t * x2 + t * t * t * x3,
-                                u * u * u * y0 + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t * t * t * y3))
-                last = pts[2]
-            elif cmd == "Q":
-                (x0, y0), (x1, y1), (x2, y2) = last, pts[0], pts[1]
-                for k in range(1, 9):
-                    t = k / 8
-                    u = 1 - t
-                    cur.append((u * u * x0 + 2 * u * t * x1 + t * t * x2,
-                                u * u * y0 + 2 * u * t * y1 + t * t * y2))
-                last = pts[1]
-            elif cmd == "Z":
-                closed = True
-                if cur:
-                    last = cur[0]
-        if cur:
-            polys.append((cur, closed))
-        return polys
-
-    def _inside(self, p, margin=0.0):
-        cx, cy, r = self.clip
-        return math.hypot(p[0] - cx, p[1] - cy) <= r - margin
-
-    def _clip_polygon(self, poly):
-        """Sutherland-Hodgman against a many-sided stand-in for the circle."""
-        cx, cy, r = self.clip
-        n = 96
-        # The polygon circumscribes the circle slightly so its edge hides under the ring.
-        R = r / math.cos(math.pi / n)
-        edges = [(cx + R * math.cos(2 * math.pi * k / n), cy + R * math.sin(2 * math.pi * k / n)) for k in range(n)]
-        out = poly
-        for k in range(n):
-            a = edges[k]
-            b = edges[(k + 1) % n]
-            if not out:
-                break
-            inp = out
-            out = []
-
-            def side(p):
-                return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]) >= 0
-
-            def cross(p, q):
-                x1, y1, x2, y2 = p[0], p[1], q[0], q[1]
-                x3, y3, x4, y4 = a[0], a[1], b[0], b[1]
-                den = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4)
-                t = ((x1 - x3) * (y3 - y4) - (y1 - y3) * (x3 - x4)) / den
-                return (x1 + t * (x2 - x1), y1 + t * (y2 - y1))
-
-            prev = inp[-1]
-            for cur in inp:
-                if side(cur):
-                    if not side(prev):
-                        out.append(cross(prev, cur))
-                    out.append(cur)
-                elif side(prev):
-                    out.append(cross(prev, cur))
-                prev = cur
-        return out
-
-    def _clip_polyline(self, line):
-        cx, cy, r = self.clip
-        pieces = []
-        cur = []
-        for i, p in enumerate(line):
-            if self._inside(p):
-                cur.append(p)
-            else:
-                if cur:
-                    pieces.append(cur)
-                cur = []
-        if cur:
-            pieces.append(cur)
-        return [pc for pc in pieces if len(pc) > 1]
-
-    # -- emitters ------------------------------------------------------
-    def _attrs(self, fill, stroke, sw, opacity, cap, join, fill_opacity):
-        a = ['fill="%s"' % (fill if fill else "none")]
-        if stroke:
-            a.append('stroke="%s" stroke-width="%s"' % (stroke, _fmt(sw * self.line_scale)))
-            a.append('stroke-linecap="%s" stroke-linejoin="%s"' % (cap, join))
-        if opacity is not None and opacity < 1:
-            a.append('opacity="%s"' % _fmt_op(opacity))
-        if fill_opacity is not None and fill_opacity < 1:
-            a.append('fill-opacity="%s"' % _fmt_op(fill_opacity))
-        return " ".join(a)
-
-    def path(self, d, fill=None, stroke=LINE, sw=3.0, opacity=None, cap="round", join="round",
-             fill_opacity=None):
-        segs = self._parse(d)
-        attrs = self._attrs(fill, stroke, sw, opacity, cap, join, fill_opacity)
-        if self.clip is None:
-            self.body.append('<path d="%s" %s/>' % (self._to_d(segs), attrs))
-            return
-        polys = self._flatten(segs)
-        if all(self._inside(p) for pts, _ in polys for p in pts):
-            self.body.append('<path d="%s" %s/>' % (self._to_d(segs), attrs))
-            return
-        dd = []
-        for pts, closed in polys:
-            if fill:
-                cut = self._clip_polygon(pts)
-                if len(cut) > 2:
-                    dd.append("M" + "L".join(_fmt(x) + " " + _fmt(y) for x, y in cut) + "Z")
-            else:
-                for piece in self._clip_polyline(pts + ([pts[0]] if closed else [])):
-                    dd.append("M" + "L".join(_fmt(x) + " " + _fmt(y) for x, y in piece))
-        if dd:
-            self.body.append('<path d="%s" %s/>' % ("".join(dd), attrs))
-
-    def ellipse(self, cx, cy, rx, ry, fill=None, stroke=LINE, sw=3.0, opacity=None, fill_opacity=None):
-        k = 0.5523
-        d = ("M{x0} {cy}C{x0} {a} {b} {y0} {cx} {y0}C{c} {y0} {x1} {a} {x1} {cy}"
-             "C{x1} {e} {c} {y1} {cx} {y1}C{b} {y1} {x0} {e} {x0} {cy}Z").format(
-            x0=cx - rx, x1=cx + rx, y0=cy - ry, y1=cy + ry, cx=cx, cy=cy,
-            a=cy - ry * k, e=cy + ry * k, b=cx - rx * k, c=cx + rx * k)
-        if self.clip is None:
-            x, y = self.pt(cx, cy)
-            attrs = self._attrs(fill, stroke, sw, opacity, "round", "round", fill_opacity)
-            self.body.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" %s/>' % (
-                _fmt(x), _fmt(y), _fmt(rx * self.scale), _fmt(ry * self.scale), attrs))
-            return
-        self.path(d, fill, stroke, sw, opacity, fill_opacity=fill_opacity)
-
-    def circle(self, cx, cy, r, **kw):
-        self.ellipse(cx, cy, r, r, **kw)
-
-    def stroke(self, d, color=LINE, sw=3.0, opacity=None, cap="round"):
-        self.path(d, None, color, sw, opacity, cap=cap)
-
-    def shape(self, d, fill, shades=(), sw=3.0, stroke=LINE):
-        """Fill, shadow shapes inside it, then the outline over both."""
-        self.path(d, fill, None)
-        for sd, sc in shades:
-            self.path(sd, sc, None)
-        if stroke:
-            self.path(d, None, stroke, sw)
-
-    def raw(self, text):
-        self.body.append(text)
-
-    def radial(self, stops, cx="50%", cy="50%", r="50%"):
-        self._gid += 1
-        gid = "g%d" % self._gid
-        s = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, _fmt_op(op))
-                    for o, c, op in stops)
-        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (gid, cx, cy, r, s))
-        return "url(#%s)" % gid
-
-    def linear(self, stops, x1="0%", y1="0%", x2="0%", y2="100%"):
-        self._gid += 1
-        gid = "g%d" % self._gid
-        s = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, _fmt_op(op))
-                    for o, c, op in stops)
-        self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (
-            gid, x1, y1, x2, y2, s))
-        return "url(#%s)" % gid
-
-    def text(self):
-        head = '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">' % (
-            self.width, self.height, self.width, self.height)
-        defs = "<defs>%s</defs>" % "".join(self.defs) if self.defs else ""
-        return head + defs + "\n".join(self.body) + "</svg>\n"
-
-
-def _fmt_op(v):
-    return ("%.2f" % v).rstrip("0").rstrip(".") if v not in (0, 1) else str(int(v))
-
 
 def write(name, svg):
     with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
@@ -292,7 +33,9 @@ def write(name, svg):
 
 
 def portrait(c):
-    svg = Svg(260, 474)
+    # A little larger than drawn, so the head sits right under the dialogue box.
+    s = 1.1
+    svg = Svg(260, 474, scale=s, dx=130 - 130 * s, dy=-20)
     draw_figure(svg, c)
     return svg
 
@@ -325,7 +68,7 @@ def head(c, head_dy=0.0, blink=False):
     svg.clip = (56, 56, 52.5)
     svg.head_dy = head_dy
     svg.body_dy = -16
-    draw_figure(svg, c, blink=blink, compact=True)
+    draw_figure(svg, c, blink=blink)
     svg.clip = None
     svg.raw('<circle cx="56" cy="56" r="52" fill="none" stroke="%s" stroke-width="4.5"/>' % CREAM)
     svg.raw('<circle cx="56" cy="56" r="54.5" fill="none" stroke="%s" stroke-width="2"/>' % LINE)
@@ -333,11 +76,26 @@ def head(c, head_dy=0.0, blink=False):
     return svg
 
 
+def check_bounds(name, svg, margin=1.5):
+    """Warn about anything that runs off the top or the sides of the image."""
+    xs, ys = [], []
+    for el in svg.body:
+        for x, y in re.findall(r"(-?\d+\.?\d*) (-?\d+\.?\d*)", el.split(' fill=')[0]):
+            xs.append(float(x))
+            ys.append(float(y))
+    if ys and (min(ys) < margin or min(xs) < margin or max(xs) > svg.width - margin):
+        print("%s: runs off the edge (x %.0f..%.0f, top %.0f)" % (name, min(xs), max(xs), min(ys)))
+
+
 def main():
     for key, c in CAST.items():
-        write(key + ".svg", portrait(c))
+        svg = portrait(c)
+        check_bounds(key, svg)
+        write(key + ".svg", svg)
     for i, c in enumerate(LOOKS):
-        write("player_%d.svg" % i, portrait(c))
+        svg = portrait(c)
+        check_bounds("player_%d" % i, svg)
+        write("player_%d.svg" % i, svg)
         write("look_%d.svg" % i, card(c))
         write("head_%d.svg" % i, head(c))
     # The animated head: open, blink, nod down, half way back up.

@@ -3,7 +3,9 @@ sides and show only as seams, so no hands are ever drawn. Each outfit adds
 its own layers: an inner garment in the neckline, collars, straps, prints.
 """
 
-from colours import LINE, HILITE, mix, shade, light
+import re
+
+from colours import LINE, HILITE, shade, light
 
 CX = 130
 BOTTOM = 484
@@ -53,7 +55,6 @@ def body(svg, c, col, neckline="crew", depth=18, extra_shades=()):
 
 def mirror(d):
     """The same path reflected about the figure's centre line."""
-    import re
     toks = re.findall(r"[MLCQZ]|-?\d*\.?\d+", d)
     out = []
     expect_x = True
@@ -319,15 +320,15 @@ def _dots(svg, c, o):
 
 def _hood_up_back(svg, c, o):
     inside = shade(o["main"], 0.45)
-    svg.shape("M58 226C46 140 62 26 130 22C198 26 214 140 202 226Z", o["main"], [
-        ("M74 210C66 130 84 56 130 54C176 56 194 130 186 210Z", inside)])
+    svg.shape("M58 226C46 140 64 30 130 28C196 30 214 140 202 226Z", o["main"], [
+        ("M74 210C66 130 84 58 130 56C176 58 194 130 186 210Z", inside)])
 
 
 def _hood_up_rim(svg, c, o):
     main = o["main"]
-    rim = ("M70 214C58 132 76 40 130 38C184 40 202 132 190 214L172 210C180 140 170 66 130 64"
-           "C90 66 80 140 88 210Z")
-    svg.shape(rim, main, [("M172 210C180 140 170 66 130 64L130 50C176 54 196 130 190 214Z", shade(main))])
+    rim = ("M70 214C58 132 76 44 130 42C184 44 202 132 190 214L172 210C180 140 170 68 130 66"
+           "C90 68 80 140 88 210Z")
+    svg.shape(rim, main, [("M172 210C180 140 170 68 130 66L130 54C176 58 196 130 190 214Z", shade(main))])
 
 
 def _workjacket(svg, c, o):

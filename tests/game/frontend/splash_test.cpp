@@ -6,19 +6,15 @@ TEST(splash, probe)
 {
     test::game_session g;
     test::write_text(g.save_file(), "[save1]\ncurrent_chapter=2\n");
-    g.enter("myroom_mainmenu");
-    auto* e = g.w().find_first("easteregg_orbisk");
-    auto* b = g.w().find_first("button_newgame");
-    std::cout << (e ? "egg" : "none") << "\n";
-    for (int t = 1; t <= 601; ++t) {
-        g.tick();
-        if (t==49||t==50||t==51|| t==499 || t==500 || t==501 || t==599 || t==600) {
-            std::printf("%d egg %.17g btn %.17g\n", t, e->opacity, b->opacity);
-            for (auto& c : g.backend().frame.calls()) if (c.name=="spr_easteregg_orbisk"||c.name=="spr_button_newgame") std::printf("   draw %s %.17g\n", c.name.c_str(), c.opacity);
+    for (auto& sc : make_scenes()) {
+        if (sc.name.starts_with("myroom_chapter")) continue;
+        g.enter(sc.name);
+        std::cout << sc.name << "\n";
+        for (auto* o : g.w().objects()) {
+            auto a = o->press_area(g.w());
+            if (a) std::printf("  %-26s %7.1f %7.1f %7.1f %7.1f\n", o->kind().c_str(), a->left, a->top, a->right, a->bottom);
+            else std::printf("  %-26s none\n", o->kind().c_str());
         }
     }
-    auto* t = g.w().find_first("menu_title");
-    for (int i=0;i<2000;++i){ g.tick(); }
-    std::printf("menu title %.17g\n", t->scale_x);
 }
 }

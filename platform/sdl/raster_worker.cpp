@@ -1,0 +1,88 @@
+#include "platform/sdl/raster_worker.hpp"
+
+#include <SDL_image.h>
+
+namespace ml {
+
+raster_worker::raster_worker() : m_thread([this] { run(); }) {}
+
+raster_worker::~raster_worker()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+        m_jobs.clear();
+    }
+    m_wake.notify_all();
+    m_thread.join();
+    drop_ready();
+}
+
+void raster_worker::drop_ready()
+{
+    for (auto& [k, s] : m_ready) {
+        SDL_FreeSurface(s);
+    }
+    m_ready.clear();
+    m_ready_bytes = 0;
+}
+
+void raster_worker::restart(std::vector<job> jobs, std::size_t budget_bytes)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        drop_ready();
+        m_jobs.assign(jobs.begin(), jobs.end());
+        m_budget = budget_bytes;
+    }
+    m_wake.notify_all();
+}
+
+SDL_Surface* raster_worker::take(const key& id)
+{
+    std::lock_guard lock(m_mutex);
+    const auto it = m_ready.find(id);
+    if (it == m_ready.end()) {
+        // Not started yet: the caller draws it now, so skip it here.
+        std::erase_if(m_jobs, [&](const job& j) { return j.id == id; });
+        return nullptr;
+    }
+    SDL_Surface* s = it->second;
+    m_ready_bytes -= static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+    m_ready.erase(it);
+    m_wake.notify_all();
+    return s;
+}
+
+void raster_worker::run()
+{
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        m_wake.wait(lock, [this] { return m_stop || (!m_jobs.empty() && m_ready_bytes < m_budget); });
+        if (m_stop) {
+            return;
+        }
+        const job j = m_jobs.front();
+        m_jobs.pop_front();
+        lock.unlock();
+        SDL_Surface* s = nullptr;
+        if (SDL_RWops* rw = SDL_RWFromFile(j.path.c_str(), "rb")) {
+            s = IMG_LoadSizedSVG_RW(rw, j.width, j.height);
+            SDL_RWclose(rw);
+        }
+        lock.lock();
+        if (s == nullptr) {
+            continue;
+        }
+        // The key holds the pixel size, so an image drawn for an older window size is never taken.
+        const bool wanted = m_ready.count(j.id) == 0;
+        if (wanted) {
+            m_ready[j.id] = s;
+            m_ready_bytes += static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+        } else {
+            SDL_FreeSurface(s);
+        }
+    }
+}
+
+} // namespace ml

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+namespace ml {
+
+// Rasterizes SVG images ahead of need on a thread of its own, so that a new
+// backdrop or portrait appears on the tap that calls for it without a stall.
+// Only pixels are made here; textures stay on the drawing thread.
+class raster_worker {
+public:
+    using key = std::tuple<std::string, int, int>; // sprite, image, width in pixels
+    struct job {
+        key id;
+        std::string path;
+        int width = 0;
+        int height = 0;
+    };
+
+    raster_worker();
+    ~raster_worker();
+    raster_worker(const raster_worker&) = delete;
+    raster_worker& operator=(const raster_worker&) = delete;
+
+    // Drops what is queued or ready and works through these instead, in order,
+    // stopping once `budget_bytes` of pixels wait unused.
+    void restart(std::vector<job> jobs, std::size_t budget_bytes);
+    // The finished image for a key, now owned by the caller; null if not done yet.
+    SDL_Surface* take(const key& id);
+
+private:
+    void run();
+    void drop_ready();
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<job> m_jobs;
+    std::map<key, SDL_Surface*> m_ready;
+    std::size_t m_ready_bytes = 0;
+    std::size_t m_budget = 0;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+} // namespace ml

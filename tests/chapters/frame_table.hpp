@@ -1,0 +1,650 @@
+#pragma once
+
+// A chapter's frame table, kept as data under tests/data/chapters/, and a
+// player that taps through the real chapter along chosen options and holds
+// every frame to its row.
+//
+// Table format, one item a line, "#" starts a comment outside quotes:
+//   scene / next NAME      the chapter's scene and the scene its exit enters
+//   number N | none        written to current_chapter on creation
+//   label / title "TEXT"   the title card's two lines
+//   music NAME             the opening track (looped)
+//   breaks none            no text of the chapter holds a "#" line break
+//   FRAME KIND SPEAKER BG MUSIC TEXT...
+//       KIND: line looks name choice reply variant end exit
+//       SPEAKER: a key, or on a variant frame one per option: story/Isaac
+//       BG: the backdrop index set, or -
+//       MUSIC: track:loop or track:once after stopping all, or -
+//       TEXT: - or any of: name (holds the player's name), same / differ (a
+//             variant's text on every path, or its own per option), lines=N,
+//             or the exact text in quotes
+//   option FRAME LETTER "LABEL" [FIELD +N | FIELD -N]... [note "TEXT"]
+
+#include "game/state/save_file.hpp"
+#include "game/runtime/ini_document.hpp"
+#include "tests/test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ml::test::chapters {
+
+struct table_music {
+    std::string track;
+    bool loop = true;
+    bool operator==(const table_music&) const = default;
+};
+
+struct table_row {
+    int frame = 0;
+    std::string kind;
+    std::vector<std::string> speakers; // one, or one per option on a variant frame
+    std::optional<int> backdrop;
+    std::optional<table_music> music;
+    bool inserts_name = false;
+    std::optional<bool> same_on_every_path; // variant frames only
+    std::optional<int> lines;
+    std::optional<std::string> exact_text;
+    int source_line = 0;
+};
+
+struct table_option {
+    char letter = 'a';
+    std::string label;
+    std::map<std::string, double> effects;
+    std::optional<std::string> note;
+};
+
+struct frame_table {
+    std::string name; // chapter_02
+    std::string scene;
+    std::string next;
+    std::optional<int> number;
+    std::string label;
+    std::string title;
+    std::string music;
+    bool no_breaks = false;
+    std::vector<table_row> rows; // rows[f] is frame f
+    std::map<int, std::vector<table_option>> options;
+
+    int exit_frame() const { return rows.empty() ? -1 : rows.back().frame; }
+    // The choice frame whose option decides frame f (the last one before it), or -1.
+    int deciding_choice(int f) const
+    {
+        int found = -1;
+        for (const auto& [frame, opts] : options) {
+            if (frame < f) {
+                found = frame;
+            }
+        }
+        return found;
+    }
+};
+
+inline std::vector<std::string> split_words(const std::string& line, std::string& error)
+{
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '#') {
+            break;
+        }
+        std::string word;
+        if (line[i] == '"') {
+            word = "\"";
+            ++i;
+            while (i < line.size() && line[i] != '"') {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    ++i;
+                }
+                word += line[i++];
+            }
+            if (i >= line.size()) {
+                error = "unterminated text";
+                return {};
+            }
+            ++i;
+        } else {
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') {
+                word += line[i++];
+            }
+        }
+        out.push_back(word);
+    }
+    return out;
+}
+
+inline bool is_quoted(const std::string& w)
+{
+    return !w.empty() && w[0] == '"';
+}
+
+inline std::string unquote(const std::string& w)
+{
+    return is_quoted(w) ? w.substr(1) : w;
+}
+
+// Reads tests/data/chapters/NAME.frames; a malformed table fails the test.
+inline frame_table load_table(const std::string& name)
+{
+    frame_table t;
+    t.name = name;
+    const std::string file = std::string(ML_SOURCE_DIR) + "/tests/data/chapters/" + name + ".frames";
+    const std::string text = read_text(file);
+    EXPECT_FALSE(text.empty()) << file << " is missing or empty";
+    std::size_t start = 0;
+    int line_no = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        ++line_no;
+        std::string error;
+        const std::vector<std::string> w = split_words(line, error);
+        const std::string where = file + ":" + std::to_string(line_no) + ": ";
+        if (!error.empty()) {
+            ADD_FAILURE() << where << error;
+            continue;
+        }
+        if (w.empty()) {
+            continue;
+        }
+        const std::string& head = w[0];
+        if (head == "scene" && w.size() == 2) {
+            t.scene = w[1];
+        } else if (head == "next" && w.size() == 2) {
+            t.next = w[1];
+        } else if (head == "number" && w.size() == 2) {
+            if (w[1] != "none") {
+                t.number = std::stoi(w[1]);
+            }
+        } else if (head == "label" && w.size() == 2) {
+            t.label = unquote(w[1]);
+        } else if (head == "title" && w.size() == 2) {
+            t.title = unquote(w[1]);
+        } else if (head == "music" && w.size() == 2) {
+            t.music = w[1];
+        } else if (head == "breaks" && w.size() == 2 && w[1] == "none") {
+            t.no_breaks = true;
+        } else if (head == "option" && w.size() >= 4 && is_quoted(w[3])) {
+            table_option o;
+            o.letter = w[2][0];
+            o.label = unquote(w[3]);
+            for (std::size_t i = 4; i < w.size(); ++i) {
+                if (w[i] == "note" && i + 1 < w.size() && is_quoted(w[i + 1])) {
+                    o.note = unquote(w[++i]);
+                } else if (i + 1 < w.size()) {
+                    o.effects[w[i]] += std::stod(w[i + 1]);
+                    ++i;
+                } else {
+                    ADD_FAILURE() << where << "stray word " << w[i];
+                }
+            }
+            auto& opts = t.options[std::stoi(w[1])];
+            EXPECT_EQ(o.letter, static_cast<char>('a' + opts.size())) << where << "options run a, b, c";
+            opts.push_back(o);
+        } else if (std::isdigit(static_cast<unsigned char>(head[0])) && w.size() >= 6) {
+            table_row r;
+            r.frame = std::stoi(head);
+            r.kind = w[1];
+            r.source_line = line_no;
+            for (std::size_t a = 0, b; a <= w[2].size(); a = b + 1) {
+                b = w[2].find('/', a);
+                if (b == std::string::npos) {
+                    b = w[2].size();
+                }
+                r.speakers.push_back(w[2].substr(a, b - a));
+            }
+            if (w[3] != "-") {
+                r.backdrop = std::stoi(w[3]);
+            }
+            if (w[4] != "-") {
+                const auto colon = w[4].find(':');
+                r.music = table_music{w[4].substr(0, colon), w[4].substr(colon + 1) == "loop"};
+            }
+            for (std::size_t i = 5; i < w.size(); ++i) {
+                const std::string& f = w[i];
+                if (f == "name") {
+                    r.inserts_name = true;
+                } else if (f == "same" || f == "differ") {
+                    r.same_on_every_path = f == "same";
+                } else if (f.rfind("lines=", 0) == 0) {
+                    r.lines = std::stoi(f.substr(6));
+                } else if (is_quoted(f)) {
+                    r.exact_text = unquote(f);
+                } else if (f != "-") {
+                    ADD_FAILURE() << where << "unknown text note " << f;
+                }
+            }
+            EXPECT_EQ(r.frame, static_cast<int>(t.rows.size())) << where << "frames run from 0 without a gap";
+            t.rows.push_back(r);
+        } else {
+            ADD_FAILURE() << where << "cannot read: " << line;
+        }
+    }
+    // A table that cannot be played as written is a fault of the table.
+    EXPECT_TRUE(!t.rows.empty() && t.rows.back().kind == "exit") << file << ": the last frame is the exit";
+    for (const table_row& r : t.rows) {
+        const std::string where = file + ":" + std::to_string(r.source_line) + ": ";
+        if (r.kind == "choice") {
+            EXPECT_TRUE(t.options.contains(r.frame)) << where << "a choice frame without options";
+        }
+        if (r.kind == "reply") {
+            EXPECT_TRUE(r.frame > 0 && t.rows[static_cast<std::size_t>(r.frame - 1)].kind == "choice")
+                << where << "a reply right after its choice";
+        }
+        if (r.kind == "variant") {
+            const int c = t.deciding_choice(r.frame);
+            EXPECT_TRUE(c >= 0 && r.speakers.size() == t.options[c].size())
+                << where << "one speaker per option of the last choice";
+            EXPECT_TRUE(r.same_on_every_path.has_value()) << where << "same or differ";
+        }
+    }
+    return t;
+}
+
+inline const std::vector<table_option>& options_at(const frame_table& t, int frame)
+{
+    static const std::vector<table_option> none;
+    const auto it = t.options.find(frame);
+    return it == t.options.end() ? none : it->second;
+}
+
+// Every numeric store field by name.
+inline std::map<std::string, double> numbers_of(store& s)
+{
+    std::map<std::string, double> out;
+    for (const store_field& f : store_fields()) {
+        if (const auto* m = std::get_if<double store::*>(&f.member)) {
+            out[f.name] = s.**m;
+        }
+    }
+    return out;
+}
+
+inline std::vector<std::string> music_of(game_session& g)
+{
+    std::vector<std::string> out;
+    for (const auto& p : g.backend().sound.now_playing()) {
+        out.push_back(p.name + (p.loop ? ":loop" : ":once"));
+    }
+    return out;
+}
+
+inline std::string chapter_option_name(const table_option& o)
+{
+    return std::string("button_choice_") + o.letter;
+}
+
+// How one play goes: the option letter taken at each choice frame, and what
+// the player answers the name prompt with.
+struct route {
+    std::map<int, char> picks;
+    std::string typed_name = "Zephyrine Quill";
+    std::string offered_name = "Player"; // what the name prompt must offer
+};
+
+// Every combination of options of a chapter's choices.
+inline std::vector<std::map<int, char>> every_route(const frame_table& t)
+{
+    std::vector<std::map<int, char>> out{{}};
+    for (const auto& [frame, opts] : t.options) {
+        std::vector<std::map<int, char>> grown;
+        for (const auto& r : out) {
+            for (const table_option& o : opts) {
+                auto copy = r;
+                copy[frame] = o.letter;
+                grown.push_back(copy);
+            }
+        }
+        out = grown;
+    }
+    return out;
+}
+
+// Plays the chapter that the session has just entered, from its title card
+// through its exit, holding each frame to its row. `name` is the text that
+// lines inserting the player's name must hold (and no other line).
+// Returns the text shown at each frame.
+class chapter_player {
+public:
+    chapter_player(game_session& g, const frame_table& t, route r, double arrival_chapter)
+        : m_g(g), m_t(t), m_route(std::move(r)), m_arrival(arrival_chapter)
+    {
+    }
+
+    std::map<int, std::string> shown;
+
+    void play()
+    {
+        expect_creation();
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        while (m_frame <= m_t.exit_frame()) {
+            SCOPED_TRACE(m_t.name + " frame " + std::to_string(m_frame));
+            ASSERT_EQ(m_g.s().current_frame, m_frame);
+            expect_script_entry(row());
+            const std::string kind = row().kind;
+            if (kind == "looks") {
+                play_looks();
+            } else if (kind == "choice") {
+                play_choice();
+            } else if (kind == "reply") {
+                play_reply();
+            } else if (kind == "exit") {
+                play_exit();
+                return;
+            } else {
+                if (kind == "name") {
+                    m_g.backend().prompt.queue(m_route.typed_name);
+                }
+                m_g.tap_anywhere();
+                expect_shown(row());
+                if (kind == "name") {
+                    ASSERT_FALSE(m_g.backend().prompt.history().empty());
+                    EXPECT_EQ(m_g.backend().prompt.history().back().message, "Enter your name.");
+                    EXPECT_EQ(m_g.backend().prompt.history().back().filled, m_route.offered_name);
+                    m_name = m_route.typed_name;
+                }
+                if (kind == "end") {
+                    expect_saved_one_higher();
+                }
+                ++m_frame;
+            }
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+
+private:
+    const table_row& row() const { return m_t.rows[static_cast<std::size_t>(m_frame)]; }
+
+    int option_index(int frame) const
+    {
+        const int c = m_t.deciding_choice(frame);
+        return c < 0 ? 0 : m_route.picks.at(c) - 'a';
+    }
+
+    void expect_creation()
+    {
+        ASSERT_EQ(m_g.w().scene(), m_t.scene);
+        ASSERT_NE(m_g.chapter(), nullptr);
+        EXPECT_EQ(m_g.s().current_frame, 0);
+        EXPECT_EQ(m_g.s().temp_choice, 0);
+        EXPECT_EQ(m_g.s().current_chapter, m_t.number ? *m_t.number : m_arrival);
+        EXPECT_EQ(m_g.chapter()->chapter_number, m_t.label);
+        EXPECT_EQ(m_g.chapter()->chapter_title, m_t.title);
+        EXPECT_EQ(m_g.chapter()->dialogue, "");
+        ASSERT_FALSE(m_g.backend().ad.calls.empty());
+        EXPECT_EQ(m_g.backend().ad.calls.back(), "load_fullscreen");
+        m_music = {m_t.music + ":loop"};
+        EXPECT_EQ(music_of(m_g), m_music) << "the opening track alone, looped";
+        // Until the first tap the title card lies over the scene's own backdrop.
+        for (const scene_def& d : m_g.w().scenes()) {
+            if (d.name == m_t.scene) {
+                m_backdrop = d.backdrop;
+            }
+        }
+        EXPECT_EQ(m_g.w().backdrop(), m_backdrop);
+        m_name = m_g.s().player_name;
+        m_start_chapter = m_g.s().current_chapter;
+    }
+
+    // The script holds exactly one entry for the frame, of the row's kind.
+    void expect_script_entry(const table_row& r)
+    {
+        const chapter_script& sc = m_g.chapter()->script();
+        const frame_entry* tap = sc.tap_at(r.frame);
+        const reply_frame* reply = sc.reply_at(r.frame);
+        if (r.kind == "reply") {
+            EXPECT_EQ(tap, nullptr) << "a reply frame has no tap entry";
+            EXPECT_NE(reply, nullptr);
+            return;
+        }
+        EXPECT_EQ(reply, nullptr);
+        ASSERT_NE(tap, nullptr) << "frame " << r.frame << " has no tap entry";
+        static const std::map<std::string, frame_entry::kind> kinds{
+            {"line", frame_entry::kind::line},       {"looks", frame_entry::kind::look_chooser},
+            {"name", frame_entry::kind::name_prompt}, {"choice", frame_entry::kind::choice},
+            {"variant", frame_entry::kind::variant},  {"end", frame_entry::kind::end},
+            {"exit", frame_entry::kind::exit}};
+        EXPECT_EQ(tap->type, kinds.at(r.kind)) << "frame " << r.frame << " is a " << r.kind;
+        if (r.kind == "exit") {
+            EXPECT_EQ(sc.taps.rbegin()->first, r.frame) << "nothing after the exit";
+            EXPECT_TRUE(sc.replies.empty() || sc.replies.rbegin()->first < r.frame);
+        }
+    }
+
+    // What the row's entry must have left on screen and in the speakers.
+    void expect_shown(const table_row& r)
+    {
+        SCOPED_TRACE("after frame " + std::to_string(r.frame));
+        const chapter_runner& c = *m_g.chapter();
+        const bool per_option = r.kind == "variant";
+        const int opt = per_option ? option_index(r.frame) : 0;
+        const std::string& speaker = r.speakers[per_option ? static_cast<std::size_t>(opt) : 0];
+        const bool advances = r.kind != "looks" && r.kind != "choice";
+        EXPECT_EQ(m_g.s().current_frame, advances ? r.frame + 1 : r.frame);
+        EXPECT_EQ(c.character, speaker);
+        if (r.backdrop) {
+            m_backdrop = backdrop_sprite(*r.backdrop);
+        }
+        EXPECT_EQ(m_g.w().backdrop(), m_backdrop);
+        if (r.music) {
+            expect_music_started(*r.music);
+        }
+        EXPECT_EQ(music_of(m_g), m_music);
+
+        const std::string& d = c.dialogue;
+        if (r.kind == "end") {
+            EXPECT_EQ(d, "") << "the end card has no box";
+            EXPECT_EQ(c.character, "story");
+        } else {
+            EXPECT_FALSE(d.empty());
+        }
+        EXPECT_EQ(d.find(m_name) != std::string::npos, r.inserts_name)
+            << "name \"" << m_name << "\" in: " << d;
+        if (r.lines) {
+            EXPECT_EQ(std::count(d.begin(), d.end(), '#') + 1, *r.lines) << d;
+        }
+        if (m_t.no_breaks) {
+            EXPECT_EQ(d.find('#'), std::string::npos) << d;
+        }
+        if (r.exact_text) {
+            EXPECT_EQ(d, *r.exact_text);
+        }
+        if (speaker == "player") {
+            expect_player_portrait();
+        }
+        shown[r.frame] = d;
+    }
+
+    void expect_player_portrait()
+    {
+        bool drawn = false;
+        for (const draw_call& call : m_g.backend().frame.calls()) {
+            if (call.kind == draw_call::op::sprite && call.name == "spr_npc_player") {
+                drawn = true;
+                EXPECT_EQ(call.image, static_cast<int>(std::lround(m_g.s().player_look)));
+            }
+        }
+        EXPECT_TRUE(drawn) << "the player's portrait shows";
+    }
+
+    // A music change stops every sound and starts its one track. A once-played
+    // track plays out in its real length and leaves silence behind it.
+    void expect_music_started(const table_music& m)
+    {
+        if (m.loop) {
+            m_music = {m.track + ":loop"};
+            return;
+        }
+        const long length = m_g.backend().sound.length_ticks(m.track);
+        if (length > 1) {
+            EXPECT_EQ(music_of(m_g), std::vector<std::string>{m.track + ":once"});
+        }
+        m_g.tick(static_cast<int>(length));
+        m_music.clear();
+    }
+
+    void play_looks()
+    {
+        const table_row& r = row();
+        m_g.tap_anywhere();
+        expect_shown(r);
+        EXPECT_EQ(m_g.w().count("player_look_choose"), 1u);
+        EXPECT_EQ(m_g.w().count("button_confirm_look"), 1u);
+        // Taps beside the chooser neither move on nor bring up a second one.
+        m_g.tap_anywhere();
+        expect_shown(r);
+        EXPECT_EQ(m_g.w().count("player_look_choose"), 1u);
+        m_g.tap("player_look_choose");
+        EXPECT_EQ(m_g.s().player_look, 1);
+        m_g.tap("player_look_choose");
+        EXPECT_EQ(m_g.s().player_look, 2);
+        EXPECT_EQ(m_g.s().current_frame, r.frame);
+        m_g.tap("button_confirm_look");
+        EXPECT_EQ(m_g.s().player_look, 2);
+        EXPECT_EQ(m_g.w().count("player_look_choose"), 0u);
+        EXPECT_EQ(m_g.w().count("default_choice"), 0u);
+        // The same press may already run the next line; either way no frame is skipped.
+        const double f = m_g.s().current_frame;
+        ASSERT_TRUE(f == r.frame + 1 || f == r.frame + 2) << f;
+        ++m_frame;
+        if (f == r.frame + 2) {
+            expect_shown(row());
+            ++m_frame;
+        }
+    }
+
+    void play_choice()
+    {
+        const table_row& r = row();
+        const std::vector<table_option>& opts = options_at(m_t, r.frame);
+        const table_option& pick = opts.at(static_cast<std::size_t>(m_route.picks.at(r.frame) - 'a'));
+        const std::string earlier_c = m_g.s().choice_c;
+        for (int i = 0; i < 3; ++i) {
+            m_g.tap_anywhere();
+            expect_shown(r);
+        }
+        EXPECT_EQ(m_g.s().choice_a, opts[0].label);
+        EXPECT_EQ(m_g.s().choice_b, opts[1].label);
+        EXPECT_EQ(m_g.s().choice_c, opts.size() > 2 ? opts[2].label : earlier_c);
+        EXPECT_EQ(m_g.w().count("default_choice"), opts.size()) << "one button per option, however often tapped";
+        for (const table_option& o : opts) {
+            EXPECT_NE(m_g.w().find_first(chapter_option_name(o)), nullptr) << o.label;
+        }
+        if (opts.size() < 3) {
+            EXPECT_EQ(m_g.w().find_first("button_choice_c"), nullptr);
+        }
+
+        m_question = m_g.chapter()->dialogue;
+        const auto before = numbers_of(m_g.s());
+        const std::string note_before = m_g.s().notification_message;
+        const std::size_t notes_before = m_g.w().count("notification");
+        m_g.tap(chapter_option_name(pick));
+        EXPECT_EQ(m_g.s().temp_choice, pick.letter - 'a');
+        EXPECT_EQ(m_g.s().current_frame, r.frame + 1);
+        EXPECT_EQ(m_g.w().count("default_choice"), 0u);
+        m_after_press = numbers_of(m_g.s());
+        expect_effects(before, pick);
+        if (pick.note) {
+            EXPECT_EQ(m_g.s().notification_message, *pick.note);
+            EXPECT_EQ(m_g.w().count("notification"), notes_before + 1);
+        } else {
+            EXPECT_EQ(m_g.s().notification_message, note_before);
+            EXPECT_EQ(m_g.w().count("notification"), notes_before) << "no note, no notification";
+        }
+        EXPECT_EQ(m_g.chapter()->dialogue, m_question) << "the question stays until the reply";
+        ++m_frame;
+    }
+
+    void expect_effects(const std::map<std::string, double>& before, const table_option& pick)
+    {
+        for (const auto& [field, value] : m_after_press) {
+            if (field == "current_frame" || field == "temp_choice") {
+                continue;
+            }
+            const auto e = pick.effects.find(field);
+            const double change = e == pick.effects.end() ? 0 : e->second;
+            EXPECT_EQ(value - before.at(field), change) << field << " after \"" << pick.label << "\"";
+        }
+    }
+
+    void play_reply()
+    {
+        const table_row& r = row();
+        // Ten ticks from the press: the press's own and nine taps that find no entry.
+        for (int i = 1; i <= 9; ++i) {
+            m_g.tap_anywhere();
+            ASSERT_EQ(m_g.s().current_frame, r.frame) << "tick " << i;
+            EXPECT_EQ(m_g.chapter()->dialogue, m_question);
+        }
+        m_g.tick();
+        expect_shown(r);
+        auto now = numbers_of(m_g.s());
+        now.erase("current_frame");
+        auto pressed = m_after_press;
+        pressed.erase("current_frame");
+        EXPECT_EQ(now, pressed) << "the effects apply once";
+        ++m_frame;
+    }
+
+    void expect_saved_one_higher()
+    {
+        const double expected = m_start_chapter + 1;
+        EXPECT_EQ(m_g.s().current_chapter, expected);
+        const ini_document save = ini_document::parse(read_text(m_g.save_file()));
+        EXPECT_EQ(save.number("save1", "current_chapter"), expected);
+        const auto numbers = numbers_of(m_g.s());
+        for (const char* key : save_keys()) {
+            if (numbers.contains(key)) {
+                EXPECT_EQ(save.number("save1", key), numbers.at(key)) << key;
+            }
+        }
+        EXPECT_EQ(save.text("save1", "player_name"), m_g.s().player_name);
+        EXPECT_EQ(m_g.backend().ad.calls.back(), "show_fullscreen");
+    }
+
+    void play_exit()
+    {
+        const double chapter = m_g.s().current_chapter;
+        m_g.tap_anywhere();
+        EXPECT_EQ(m_g.w().scene(), m_t.next);
+        if (m_g.chapter() == nullptr) {
+            EXPECT_EQ(m_g.s().current_frame, m_t.exit_frame()) << "leaving does not move the frame";
+        }
+        if (m_t.next != "myroom_mainmenu") {
+            EXPECT_EQ(m_g.s().current_chapter, m_t.next == "myroom_deluxe" ? chapter : chapter) << "kept on the way out";
+        }
+    }
+
+    game_session& m_g;
+    const frame_table& m_t;
+    route m_route;
+    double m_arrival;
+    double m_start_chapter = 0;
+    int m_frame = 0;
+    std::string m_backdrop;
+    std::vector<std::string> m_music;
+    std::string m_name;
+    std::string m_question;
+    std::map<std::string, double> m_after_press;
+};
+
+} // namespace ml::test::chapters
