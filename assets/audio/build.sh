@@ -54,12 +54,12 @@ master() {
     crest=$(awk -v p="$pk" -v r="$rms" 'BEGIN { print p - r }')
     pre=$(awk -v p="$pk" 'BEGIN { print -1 - p }')
     if awk -v c="$crest" -v t="$target" -v ce="$ceiling" 'BEGIN { exit !(c > ce - t - 0.3) }'; then
-        # Peaks enter at -1 dBFS; pull the loudest ones down by what is too much.
-        local cut
-        cut=$(awk -v c="$crest" -v t="$target" -v ce="$ceiling" 'BEGIN { print c - (ce - t) + 1 }')
-        limit=$(awk -v cut="$cut" 'BEGIN {
-            printf "compand 0.0005,0.12 3:-90,-90,%g,%g,-1,%g,0,%g 0 -90 0.002",
-                   -1 - 2 * cut, -1 - 2 * cut, -1 - cut, -cut }')
+        # Peaks enter at -1 dBFS; everything above the threshold is held
+        # flat, a little lower than the crest needs.
+        local threshold
+        threshold=$(awk -v c="$crest" -v t="$target" -v ce="$ceiling" \
+            'BEGIN { print -1 - (c - (ce - t)) - 0.8 }')
+        limit="compand 0.0001,0.08 1:-90,-90,$threshold,$threshold,0,$threshold 0 -90 0.003"
     fi
     # shellcheck disable=SC2086
     sox -R -t f32 -r $rate -c 2 "$in" -t f32 "$mid" gain "$pre" highpass 16 $limit $trim

@@ -131,7 +131,7 @@ def calm_night():
 
 def rapbeat():
     """Parties and crowds: G minor, a drum machine, a sliding bass and a hook."""
-    s = Song("bgm_rapbeat", bpm=94, bars=32, tail=4.0, reverb=(0.45, 0.5, 0.8, 0.5))
+    s = Song("bgm_rapbeat", bpm=94, bars=32, tail=4.0, reverb=(0.45, 0.5, 0.8, 0.5), gain=0.25)
     drums = s.part("drums", TR808_KIT, channel=9, volume=112, reverb=18, vel_jitter=6)
     bass = s.part("bass", SYNTH_BASS2, volume=84, pan=64, reverb=5, vel_jitter=4)
     keys = s.part("keys", EP2, volume=92, pan=50, reverb=35, vel_jitter=5)

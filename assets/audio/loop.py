@@ -37,20 +37,29 @@ def write(path, a):
         a.tofile(f)
 
 
+def loud_enough(a, src):
+    """sox reads floats into fixed point: nothing may reach full scale."""
+    if a and max(max(a), -min(a)) >= 0.99:
+        raise SystemExit(f"{src}: the render reaches full scale; lower its synth gain")
+
+
 def fold(src, dst, length, pad):
     a = read(src)
+    loud_enough(a, src)
     n = 2 * length
     if len(a) < n:
         raise SystemExit(f"{src}: {len(a) // 2} samples rendered, the loop needs {length}")
     body = a[:n]
     for i in range(n, len(a)):
         body[(i - n) % n] += a[i]
+    loud_enough(body, src)
     p = 2 * pad
     write(dst, body[n - p:] + body + body[:p])
 
 
 def once(src, dst, length, fade):
     a = read(src)
+    loud_enough(a, src)
     n = 2 * length
     if len(a) < n:
         a.extend([0.0] * (n - len(a)))

@@ -67,7 +67,7 @@ void add_frontend_kinds(kind_registry& k, const settings& config)
     k.add("deluxe_pitch", "", [] {
         return std::make_unique<text_block>(std::vector<std::string>{
             "The story goes on in the Deluxe Edition:",
-            "five more letters, and the answer Sid has waited for.",
+            "five more letters, and what Professor Langley knows.",
         });
     });
 }

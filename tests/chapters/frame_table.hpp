@@ -353,13 +353,14 @@ public:
                     m_g.backend().prompt.queue(m_route.typed_name);
                 }
                 m_g.tap_anywhere();
-                expect_shown(row());
                 if (kind == "name") {
                     ASSERT_FALSE(m_g.backend().prompt.history().empty());
                     EXPECT_EQ(m_g.backend().prompt.history().back().message, "Enter your name.");
                     EXPECT_EQ(m_g.backend().prompt.history().back().filled, m_route.offered_name);
+                    EXPECT_EQ(m_g.s().player_name, m_route.typed_name);
                     m_name = m_route.typed_name;
                 }
+                expect_shown(row());
                 if (kind == "end") {
                     expect_saved_one_higher();
                 }
@@ -617,20 +618,17 @@ private:
                 EXPECT_EQ(save.number("save1", key), numbers.at(key)) << key;
             }
         }
-        EXPECT_EQ(save.text("save1", "player_name"), m_g.s().player_name);
+        EXPECT_EQ(save.value("save1", "player_name"), m_g.s().player_name);
         EXPECT_EQ(m_g.backend().ad.calls.back(), "show_fullscreen");
     }
 
     void play_exit()
     {
-        const double chapter = m_g.s().current_chapter;
         m_g.tap_anywhere();
         EXPECT_EQ(m_g.w().scene(), m_t.next);
         if (m_g.chapter() == nullptr) {
             EXPECT_EQ(m_g.s().current_frame, m_t.exit_frame()) << "leaving does not move the frame";
-        }
-        if (m_t.next != "myroom_mainmenu") {
-            EXPECT_EQ(m_g.s().current_chapter, m_t.next == "myroom_deluxe" ? chapter : chapter) << "kept on the way out";
+            EXPECT_EQ(m_g.s().current_chapter, m_start_chapter + 1) << "the saved chapter, past this one";
         }
     }
 

@@ -140,18 +140,19 @@ def chapter_card(c):
     c.rect(0, 404, 800, 3, mix(WOOD, INK, 0.75), opacity=0.6)
     # the lamp's base at the corner and its light
     c.glow(40, 30, 440, 400, color=AMBER, op=0.32)
-    c.path(d_circle(30, 20, 66), mix(NIGHT2, INK, 0.4))
-    c.path(d_circle(30, 20, 52), mix(NIGHT2, AMBER, 0.2))
-    c.path(d_circle(30, 20, 18), mix(AMBER, NIGHT2, 0.3))
-    c.line('M30 20 L150 -20', mix(NIGHT2, INK, 0.4), 8)
+    # the lamp seen from above: its shade, the bulb glowing through the top
+    c.circle(44, 32, 82, INK, opacity=0.4)
+    c.circle(30, 20, 82, mix(AMBER, PLUM, 0.45))
+    c.circle(30, 20, 82, c.radial(30, 20, 82, [(0, AMBER, 0), (0.7, AMBER, 0), (1, PLUM, 0.5)]))
+    c.circle(30, 20, 34, mix(AMBER, PLUM, 0.2))
+    c.circle(30, 20, 20, AMBER_LT)
+    c.glow(30, 20, 40, color=CREAM, op=0.6)
 
     # the blank sheet, a second under it
     sheet = [(250, 352), (560, 336), (582, 660), (272, 676)]
     c.poly([(x + 10, y + 12) for x, y in sheet], INK, opacity=0.45)
     c.poly(rotated(sheet, 410, 500, -4), mix(CREAM, NIGHT1, 0.5))
-    c.poly(sheet, c.linear(250, 340, 560, 640, [(0, mix(CREAM, AMBER_LT, 0.2)), (1, mix(CREAM, NIGHT1, 0.3))]))
-    c.line(''.join('M%s %sL%s %s' % (num(282 + k * 1.4), num(400 + k * 26), num(540 + k * 1.4), num(387 + k * 26))
-                   for k in range(8)), mix(TEAL, CREAM, 0.5), 1, opacity=0.35)
+    c.poly(sheet, c.linear(250, 340, 560, 640, [(0, mix(CREAM, AMBER_LT, 0.15)), (1, mix(CREAM, NIGHT1, 0.45))]))
     # a pen beside it, the ink bottle, envelopes at the corner
     fountain_pen(c, 600, 560, 650, 360)
     c.poly([(606, 566), (660, 366), (664, 368), (612, 568)], INK, opacity=0.4)
@@ -182,11 +183,12 @@ def kettle_lane(c):
     rng = random.Random(30)
     c.rect(0, 0, 800, 600, c.vgrad(0, 470, [(0, mix(NIGHT0, INK, 0.3)), (0.5, NIGHT1), (1, mix(NIGHT2, PLUM, 0.35))]))
     stars(c, rng, 120, (10, 10, 790, 340), op=0.65)
-    crescent(c, 170, 190, 26)
+    crescent(c, 290, 200, 24)
     # the city falling away to the harbour, the lighthouse far off
-    c.path('M0 330 Q110 280 230 300 Q300 312 340 360 L0 380 Z', mix(NIGHT2, PLUM, 0.2))
-    c.path(d_rect(150, 270, 40, 30) + d_rect(190, 280, 50, 20) + d_poly([(176, 270), (182, 246), (188, 270)]),
-           mix(NIGHT2, PLUM, 0.2))
+    hill = mix(NIGHT1, PLUM, 0.25)
+    c.path('M160 400 Q250 320 330 330 Q390 338 430 400 Z', hill)
+    c.path(d_rect(268, 306, 40, 30) + d_rect(308, 318, 34, 20) + d_poly([(294, 306), (300, 282), (306, 306)]), hill)
+    c.path(d_rect(274, 316, 4, 5) + d_rect(284, 316, 4, 5) + d_rect(316, 324, 4, 5), AMBER, opacity=0.6)
     c.rect(240, 386, 400, 30, mix(NIGHT2, NIGHT3, 0.3))
     c.rect(470, 372, 6, 16, mix(NIGHT1, NIGHT2, 0.4))
     c.rect(468, 366, 10, 6, AMBER_LT)
@@ -196,9 +198,25 @@ def kettle_lane(c):
     skyline(c, rng, 0, 800, 500, 20, 50, mix(NIGHT1, NIGHT0, 0.4), lit=AMBER_LT, lit_p=0.08, wmin=50, wmax=90,
             win=(5, 6), gables=0.6, lit_op=0.6)
 
+    # the lane climbing away between the houses
+    c.rect(0, 496, 800, 70, mix(NIGHT1, NIGHT0, 0.4))
+    cobbles = ''
+    y, row = 500, 0
+    while y < 600:
+        size = 6 + (y - 500) * 0.12
+        x0, x1 = (180, 570) if y < 556 else (0, 800)
+        step = size * 2.6
+        x = x0 + (step / 2 if row % 2 else 0)
+        while x < x1:
+            cobbles += d_ellipse(x, y, size, size * 0.36)
+            x += step
+        y += size * 0.9
+        row += 1
+    c.path(cobbles, mix(NIGHT2, NIGHT1, 0.4))
+
     # a dark house on the left, a street lamp
     house = mix(NIGHT0, INK, 0.35)
-    c.path('M0 200 L90 150 L190 200 L190 600 L0 600 Z', house)
+    c.path('M0 200 L90 150 L190 200 L190 560 L0 560 Z', house)
     c.path(d_rect(130, 142, 18, 40), house)
     c.path(d_rect(40, 250, 50, 64) + d_rect(120, 250, 40, 64) + d_rect(40, 370, 50, 64), mix(NIGHT1, NIGHT0, 0.3))
     c.rect(46, 256, 38, 52, mix(AMBER, NIGHT1, 0.55))
@@ -210,7 +228,7 @@ def kettle_lane(c):
     # Sid's shop with the room above it
     brick = mix(ROSE, PLUM, 0.5)
     wall = mix(brick, NIGHT0, 0.55)
-    c.path('M560 170 L680 120 L800 170 L800 600 L560 600 Z', wall)
+    c.path('M560 170 L680 120 L800 170 L800 560 L560 560 Z', wall)
     c.path(''.join(d_rect(x + (16 if (y // 12) % 2 else 0), y, 30, 10) for y in range(180, 440, 12)
                    for x in range(560, 800, 32)), mix(brick, NIGHT0, 0.65), opacity=0.7)
     c.path('M548 176 L680 120 L812 176 L812 166 L680 110 L548 166 Z', mix(NIGHT0, INK, 0.3))
@@ -231,7 +249,7 @@ def kettle_lane(c):
     c.rect(wx + 58, wy, 4, 120, mix(CREAM, NIGHT1, 0.55))
     c.rect(wx - 14, wy + 124, 148, 10, mix(CREAM, NIGHT1, 0.5))
     # the shop front below: awning, the lamp that is always on, a sign
-    c.rect(566, 420, 234, 180, mix(WOOD, NIGHT0, 0.45))
+    c.rect(566, 420, 234, 140, mix(WOOD, NIGHT0, 0.45))
     c.glow(660, 500, 200, 110, color=AMBER, op=0.4)
     c.rect(584, 444, 124, 110, c.vgrad(444, 554, [(0, mix(AMBER, PLUM, 0.3)), (1, AMBER_LT)]))
     c.path(''.join(d_rect(590 + k * 20, 500 - (k % 3) * 8, 14, 54 + (k % 3) * 8) for k in range(6)),
@@ -239,7 +257,7 @@ def kettle_lane(c):
     c.path(d_rect(600, 470, 92, 4) + d_rect(644, 444, 4, 110), mix(WOOD, NIGHT0, 0.4))
     c.circle(646, 462, 8, CREAM)
     c.glow(646, 462, 50, color=AMBER_LT, op=0.7)
-    c.rect(724, 444, 56, 156, mix(TEAL, NIGHT0, 0.55))
+    c.rect(724, 444, 56, 116, mix(TEAL, NIGHT0, 0.55))
     c.rect(734, 456, 36, 50, mix(AMBER, NIGHT1, 0.3))
     c.circle(730, 530, 3, AMBER)
     stripes = ''
@@ -256,9 +274,9 @@ def kettle_lane(c):
     c.line('M552 402 L573 418 L594 402', mix(CREAM, AMBER, 0.25), 2)
     # the lane: cobbles, the shop light spilt on them
     c.rect(0, 560, 800, 40, mix(NIGHT1, NIGHT0, 0.4))
-    c.path(''.join(d_ellipse(x + (12 if (y // 10) % 2 else 0), y, 10, 3.5) for y in range(566, 600, 10)
-                   for x in range(0, 800, 26)), mix(NIGHT2, NIGHT1, 0.4))
-    c.glow(650, 580, 220, 24, color=AMBER, op=0.3)
+    c.rect(0, 556, 800, 5, mix(NIGHT2, NIGHT1, 0.2))
+    c.glow(650, 570, 240, 34, color=AMBER, op=0.3)
+    c.glow(237, 530, 90, 20, color=AMBER, op=0.3)
     c.rect(0, 0, 800, 600, c.radial(400, 300, 560, [(0, INK, 0), (0.75, INK, 0), (1, INK, 0.4)]))
 
 

@@ -169,6 +169,16 @@ def pendant(c, x, y, color=AMBER_LT, cord_top=0, op=0.45, size=1.0):
     c.glow(x, y + 8 * size, 40 * size, 24 * size, color=color, op=min(1, op * 1.6))
 
 
+def sconce(c, x, y):
+    """A wall lamp: a bracket, a shade open at the top, light washing up and down the wall."""
+    c.glow(x, y - 10, 70, 110, color=AMBER, op=0.35)
+    c.rect(x - 3, y, 6, 18, mix(NIGHT0, INK, 0.3))
+    c.path('M%s %sL%s %sL%s %sL%s %sZ' % (num(x - 16), num(y - 18), num(x + 16), num(y - 18), num(x + 10), num(y + 4),
+                                          num(x - 10), num(y + 4)), mix(AMBER, ROSE, 0.3))
+    c.ellipse(x, y - 18, 16, 3.5, AMBER_LT)
+    c.glow(x, y - 20, 30, 14, color=AMBER_LT, op=0.7)
+
+
 def arcade_cabinet(c, x, y, s=1.0):
     """An old upright arcade machine, its screen glowing; (x, y) is the front foot on the left."""
     body = mix(PLUM, NIGHT0, 0.35)
@@ -273,8 +283,8 @@ def lounge(c):
     c.rect(353, 160, 4, 22, mix(WOOD, INK, 0.3), transform='rotate(3 364 179)')
     c.circle(424, 186, 9, mix(AMBER, NIGHT1, 0.1))
 
-    pendant(c, 160, 96, cord_top=98, op=0.35, size=0.8)
-    pendant(c, 400, 112, cord_top=98, op=0.4)
+    for x in (236, 512):
+        sconce(c, x, 206)
     c.glow(400, 260, 300, 200, color=AMBER, op=0.12)
 
     # sofas and a low table

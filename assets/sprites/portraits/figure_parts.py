@@ -5,7 +5,7 @@ Hair styles live in hair.py, clothes in outfits.py; a character is a dict of
 parameters (cast.py) that picks and tunes them.
 """
 
-from colours import LINE, HILITE, ROSE, mix, shade
+from colours import LINE, HILITE, ROSE, mix
 
 import hair
 import outfits
@@ -295,8 +295,8 @@ def ear_pencil(svg, c):
     """Tucked behind the ear; the hair, drawn next, hides its near end."""
     if not c.get("ear_pencil"):
         return
-    svg.stroke("M168 106L206 86", sw=9.5)
-    svg.stroke("M168 106L206 86", color="#f2b45a", sw=5.5, cap="butt")
+    svg.stroke("M176 102L206 86", sw=9.5)
+    svg.stroke("M176 102L206 86", color="#f2b45a", sw=5.5, cap="butt")
     svg.stroke("M200 89.6L206 86", color="#d9828f", sw=5.5, cap="butt")
     svg.stroke("M197 91.5L199.5 90", color="#c9c2b2", sw=5.5, cap="butt")
 

@@ -27,6 +27,7 @@ AMBER = "#f2b45a"
 AMBER_LIGHT = "#ffd89a"
 CREAM = "#f3e9d2"
 
+
 def write(name, svg):
     with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
         f.write(svg.text())
@@ -99,7 +100,7 @@ def main():
         write("look_%d.svg" % i, card(c))
         write("head_%d.svg" % i, head(c))
     # The animated head: open, blink, nod down, half way back up.
-    for i, (dy, blink) in enumerate([(0, False), (0, True), (5, False), (2.5, False)]):
+    for i, (dy, blink) in enumerate([(0, False), (0, True), (7, False), (3.5, False)]):
         write("head_pj_%d.svg" % i, head(LOOKS[0], head_dy=dy, blink=blink))
 
 

@@ -1,20 +1,315 @@
+#include "game/frontend/splash.hpp"
+
+#include "game/state/save_file.hpp"
+#include "game/state/store.hpp"
+#include "game/story/cast.hpp"
 #include "tests/test_support.hpp"
+
 #include <gtest/gtest.h>
-#include <iostream>
+
 namespace ml {
-TEST(splash, probe)
-{
-    test::game_session g;
-    test::write_text(g.save_file(), "[save1]\ncurrent_chapter=2\n");
-    for (auto& sc : make_scenes()) {
-        if (sc.name.starts_with("myroom_chapter")) continue;
-        g.enter(sc.name);
-        std::cout << sc.name << "\n";
-        for (auto* o : g.w().objects()) {
-            auto a = o->press_area(g.w());
-            if (a) std::printf("  %-26s %7.1f %7.1f %7.1f %7.1f\n", o->kind().c_str(), a->left, a->top, a->right, a->bottom);
-            else std::printf("  %-26s none\n", o->kind().c_str());
+
+namespace {
+
+// Logs every sound request and passes it on. A once-played sound that has not
+// been rendered ends within the tick that asked for it, so what plays after a
+// tick does not show every request.
+class sound_log final : public audio {
+public:
+    explicit sound_log(audio& inner) : m_inner(inner) {}
+    void play(std::string_view name, bool loop) override
+    {
+        requests.push_back((loop ? "loop " : "play ") + std::string(name));
+        m_inner.play(name, loop);
+    }
+    void stop_all() override
+    {
+        requests.emplace_back("stop_all");
+        m_inner.stop_all();
+    }
+    bool is_playing(std::string_view name) const override { return m_inner.is_playing(name); }
+    void set_gain(double gain) override { m_inner.set_gain(gain); }
+    void advance_tick() override { m_inner.advance_tick(); }
+
+    std::vector<std::string> requests;
+
+private:
+    audio& m_inner;
+};
+
+// The game from the splash at tick 0 on the recording back-end, no save file.
+class session {
+public:
+    session()
+        : m_backend(test::real_content().assets, m_dir.path()), m_sound(m_backend.sound),
+          m_kinds(make_kinds(test::real_content()))
+    {
+        const services s{m_backend.frame, m_sound,      m_backend.ini,  m_backend.prompt,
+                         m_backend.link,  m_backend.ad, m_backend.proc, m_backend.assets};
+        m_world = std::make_unique<world>(s, m_kinds, make_scenes());
+        m_world->start();
+    }
+
+    world& w() { return *m_world; }
+    store& s() { return game_store(*m_world); }
+    headless_backend& backend() { return m_backend; }
+    std::filesystem::path save_file() const { return m_dir.path() / save_file_name; }
+
+    void step(const std::vector<input_event>& events = {})
+    {
+        m_step_start = m_sound.requests.size();
+        m_backend.frame.clear();
+        m_world->tick(events);
+    }
+    void tick(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            step();
         }
     }
+    void tap(double x, double y) { step({input_event::press(x, y), input_event::release(x, y)}); }
+    void key(int code) { step({input_event::key(code)}); }
+
+    // The sound requests of the last step.
+    std::vector<std::string> heard() const
+    {
+        return {m_sound.requests.begin() + static_cast<std::ptrdiff_t>(m_step_start), m_sound.requests.end()};
+    }
+    const std::vector<std::string>& all_heard() const { return m_sound.requests; }
+    const draw_call* drawn(std::string_view sprite) const
+    {
+        for (const draw_call& c : m_backend.frame.calls()) {
+            if (c.kind == draw_call::op::sprite && c.name == sprite) {
+                return &c;
+            }
+        }
+        return nullptr;
+    }
+    std::size_t rects_of(colour col) const
+    {
+        std::size_t n = 0;
+        for (const draw_call& c : m_backend.frame.calls()) {
+            n += c.kind == draw_call::op::rect && c.colours.top_left == col ? 1 : 0;
+        }
+        return n;
+    }
+
+private:
+    test::temp_dir m_dir;
+    headless_backend m_backend;
+    sound_log m_sound;
+    kind_registry m_kinds;
+    std::unique_ptr<world> m_world;
+    std::size_t m_step_start = 0;
+};
+
+using heard_by_tick = std::map<std::uint64_t, std::vector<std::string>>;
+
+} // namespace
+
+TEST(splash, runs_its_veils_and_studio_sounds_on_the_tick_and_hands_over_at_521)
+{
+    session g;
+    const splash* sp = g.w().find_first_of<splash>();
+    ASSERT_NE(sp, nullptr);
+    heard_by_tick sounds;
+    for (int t = 1; t <= 520; ++t) {
+        g.tick();
+        ASSERT_EQ(g.w().scene(), "myroom_splash") << "tick " << t;
+        if (!g.heard().empty()) {
+            sounds[t] = g.heard();
+        }
+        const draw_call* image = g.drawn("spr_splash");
+        if (t <= 40) {
+            EXPECT_EQ(sp->opacity, 0) << "tick " << t;
+            EXPECT_EQ(image, nullptr) << "tick " << t;
+        }
+        if (t == 41) {
+            ASSERT_NE(image, nullptr);
+            EXPECT_NEAR(image->opacity, 0.01, 1e-9);
+        }
+        if (t == 140) {
+            EXPECT_NEAR(sp->opacity, 1, 1e-9) << "the logo is opaque about 100 ticks after it appears";
+        }
+        EXPECT_EQ(g.rects_of(colours::white), t < 200 ? 1u : 0u) << "tick " << t;
+        EXPECT_EQ(g.rects_of(colours::black), t >= 401 ? 1u : 0u) << "tick " << t;
+        EXPECT_EQ(sp->show_black > 0, t >= 401) << "tick " << t;
+    }
+    EXPECT_EQ(sounds, (heard_by_tick{{15, {"play bgm_vantor"}}, {210, {"play sfx_vantor"}}}));
+    EXPECT_NEAR(sp->scale_x, 1.52, 0.002);
+    EXPECT_NEAR(sp->scale_y, 1.52, 0.002);
+    EXPECT_NEAR(sp->show_black, 0.97, 0.011);
+
+    g.tick();
+    EXPECT_EQ(g.w().scene(), "myroom_title");
+    EXPECT_EQ(g.heard(), (std::vector<std::string>{"stop_all", "loop bgm_menu"}));
 }
+
+TEST(splash, the_logo_blocks_drift_apart_and_fade_out)
+{
+    session g;
+    const object* left = g.w().find_first("vantor_blocks_left");
+    const object* right = g.w().find_first("vantor_blocks_right");
+    ASSERT_TRUE(left && right);
+    const double left_x = left->x;
+    const double right_x = right->x;
+    g.tick(100);
+    EXPECT_GT(left->x, left_x) << "the left block travels to the right";
+    EXPECT_LT(right->x, right_x);
+    EXPECT_NEAR(left->opacity, 0.5, 1e-9);
+    g.tick(110);
+    EXPECT_EQ(g.w().count("vantor_blocks_left"), 0u);
+    EXPECT_EQ(g.w().count("vantor_blocks_right"), 0u);
+    EXPECT_EQ(g.w().scene(), "myroom_splash");
 }
+
+TEST(splash, a_release_or_key_seven_leaves_at_once_and_no_studio_sound_follows)
+{
+    struct leave_case {
+        const char* what;
+        std::vector<input_event> events;
+    };
+    const leave_case cases[] = {
+        {"release", {input_event::release(10, 10)}},
+        {"tap", {input_event::press(400, 300), input_event::release(400, 300)}},
+        {"key 7", {input_event::key(keys::seven)}},
+    };
+    for (const leave_case& c : cases) {
+        session g;
+        g.step(c.events);
+        EXPECT_EQ(g.w().scene(), "myroom_title") << c.what;
+        g.tick(300);
+        EXPECT_EQ(g.all_heard(), (std::vector<std::string>{"stop_all", "loop bgm_menu"})) << c.what;
+    }
+}
+
+TEST(splash, a_press_alone_does_not_leave)
+{
+    session g;
+    g.step({input_event::press(400, 300)});
+    g.tick(14);
+    EXPECT_EQ(g.w().scene(), "myroom_splash");
+    EXPECT_EQ(g.heard(), std::vector<std::string>{"play bgm_vantor"});
+}
+
+TEST(splash, leaving_early_hands_the_studio_music_over_to_the_menu_music)
+{
+    session g;
+    g.tick(20);
+    g.tap(400, 300);
+    EXPECT_EQ(g.w().scene(), "myroom_title");
+    EXPECT_EQ(g.heard(), (std::vector<std::string>{"stop_all", "loop bgm_menu"}));
+    ASSERT_EQ(g.backend().sound.now_playing().size(), 1u);
+    EXPECT_EQ(g.backend().sound.now_playing()[0].name, "bgm_menu");
+    EXPECT_TRUE(g.backend().sound.now_playing()[0].loop);
+}
+
+// The screen asks to end and the store asks to restart in the same tick; the end wins.
+TEST(splash, the_back_key_ends_the_game_on_the_splash_and_on_the_title)
+{
+    for (const bool on_title : {false, true}) {
+        session g;
+        g.tick(30);
+        if (on_title) {
+            g.key(keys::seven);
+            g.tick(5);
+        }
+        g.key(keys::backspace);
+        EXPECT_TRUE(g.w().is_ended()) << (on_title ? "title" : "splash");
+        const auto& requests = g.backend().proc.requests;
+        EXPECT_NE(std::find(requests.begin(), requests.end(), "end"), requests.end());
+        const std::uint64_t ticks = g.w().ticks();
+        g.tick(600);
+        EXPECT_EQ(g.w().ticks(), ticks) << "an ended game runs no more ticks";
+        EXPECT_FALSE(std::filesystem::exists(g.save_file()));
+    }
+}
+
+TEST(splash, the_back_key_mid_chapter_brings_back_a_fresh_splash_and_saves_nothing)
+{
+    session g;
+    g.key(keys::seven);
+    g.tap(400, 300);
+    ASSERT_EQ(g.w().scene(), "myroom_mainmenu");
+    const object* newgame = g.w().find_first("button_newgame");
+    ASSERT_NE(newgame, nullptr);
+    const auto a = newgame->press_area(g.w());
+    g.tap(a->centre_x(), a->centre_y());
+    ASSERT_EQ(g.w().scene(), "myroom_chapter_01");
+    g.tap(400, 60);
+    g.tap(400, 60);
+    ASSERT_GT(g.s().current_frame, 0);
+    g.s().chris_love = 3;
+    const std::size_t ads_before = g.backend().ad.calls.size();
+
+    g.key(keys::backspace);
+    EXPECT_FALSE(g.w().is_ended());
+    EXPECT_EQ(g.w().scene(), "myroom_splash");
+    EXPECT_EQ(g.s().current_frame, 0);
+    EXPECT_EQ(g.s().chris_love, 0);
+    EXPECT_EQ(g.s().current_chapter, 1);
+    EXPECT_FALSE(std::filesystem::exists(g.save_file()));
+    const std::vector<std::string> ads(g.backend().ad.calls.begin() + static_cast<std::ptrdiff_t>(ads_before),
+                                       g.backend().ad.calls.end());
+    ASSERT_EQ(ads.size(), 2u);
+    EXPECT_EQ(ads[0], "remove_banner");
+    EXPECT_EQ(ads[1], "init " + test::real_content().config.ad_unit) << "the new store starts the ads again";
+
+    heard_by_tick sounds;
+    for (int t = 1; t <= 521; ++t) {
+        g.tick();
+        if (!g.heard().empty()) {
+            sounds[t] = g.heard();
+        }
+        ASSERT_EQ(g.w().scene(), t < 521 ? "myroom_splash" : "myroom_title") << "tick " << t;
+    }
+    EXPECT_EQ(sounds, (heard_by_tick{{15, {"play bgm_vantor"}},
+                                     {210, {"play sfx_vantor"}},
+                                     {521, {"stop_all", "loop bgm_menu"}}}));
+}
+
+TEST(title, a_press_anywhere_laughs_and_enters_the_menu_in_the_same_tick_with_the_music_running_on)
+{
+    for (const auto& [x, y] : {std::pair{400.0, 300.0}, std::pair{5.0, 595.0}}) {
+        session g;
+        g.key(keys::seven);
+        g.tick(10);
+        g.tap(x, y);
+        EXPECT_EQ(g.w().scene(), "myroom_mainmenu") << x << "," << y;
+        EXPECT_EQ(g.heard(), std::vector<std::string>{"play sfx_girl_laugh"})
+            << "the menu neither stops nor restarts bgm_menu";
+        const auto& playing = g.backend().sound.now_playing();
+        ASSERT_FALSE(playing.empty());
+        EXPECT_EQ(playing[0].name, "bgm_menu");
+        EXPECT_TRUE(playing[0].loop);
+    }
+}
+
+TEST(title, breathes_between_085_and_1_with_the_height_at_half_the_rate)
+{
+    session g;
+    g.key(keys::seven);
+    const object* t = g.w().find_first("title");
+    ASSERT_NE(t, nullptr);
+    double low = 1;
+    double high = 1;
+    int turns = 0;
+    bool shrinking = false;
+    for (int i = 0; i < 1000; ++i) {
+        const double before = t->scale_x;
+        g.tick();
+        ASSERT_NEAR(t->scale_y - 1, (t->scale_x - 1) / 2, 1e-9) << "tick " << i;
+        turns += (t->scale_x < before) != shrinking ? 1 : 0;
+        shrinking = t->scale_x < before;
+        low = std::min(low, t->scale_x);
+        high = std::max(high, t->scale_x);
+    }
+    EXPECT_NEAR(low, 0.85, 0.0015);
+    EXPECT_NEAR(high, 1, 0.0015);
+    EXPECT_GE(turns, 6) << "several breaths in 1000 ticks";
+    const draw_call* drawn = g.drawn("spr_title");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->scale_x, t->scale_x);
+}
+
+} // namespace ml
