@@ -282,65 +282,68 @@ private:
 
 int sdl_host::contact_sheet(const std::filesystem::path& file)
 {
-    // Every sprite image and backdrop, each in a cell with its name, on pages of the scene's size.
+    // Every sprite image and backdrop in a cell with its name (spr_ left off). Pages of
+    // 4 x 3 cells are drawn one at a time (a drawing target may not exceed 2048 pixels)
+    // and laid side by side on one picture.
     std::vector<std::pair<std::string, int>> cells;
     for (const auto& [name, s] : m_content.assets.sprites()) {
         for (int i = 0; i < static_cast<int>(s.files.size()); ++i) {
             cells.emplace_back(name, i);
         }
     }
-    const int columns = 10;
-    const double cell_w = 160;
-    const double cell_h = 190;
+    constexpr int columns = 8;
+    constexpr int page_columns = 4;
+    constexpr int page_rows = 3;
+    constexpr double cell_w = 200;
+    constexpr double cell_h = 190;
+    constexpr int page_w = static_cast<int>(page_columns * cell_w);
+    constexpr int page_h = static_cast<int>(page_rows * cell_h);
     const int rows = static_cast<int>((cells.size() + columns - 1) / columns);
-    const int width = static_cast<int>(columns * cell_w);
-    const int height = static_cast<int>(rows * cell_h);
-    SDL_SetWindowSize(m_window, width / 2, height / 2);
-    SDL_Texture* target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (target == nullptr || SDL_SetRenderTarget(m_renderer, target) != 0) {
+    const int pages_down = (rows + page_rows - 1) / page_rows;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, columns * static_cast<int>(cell_w), pages_down * page_h, 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, page_w, page_h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Texture* target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, page_w, page_h);
+    if (out == nullptr || page == nullptr || target == nullptr || SDL_SetRenderTarget(m_renderer, target) != 0) {
         std::cerr << "midnight-letters: cannot draw the contact sheet: " << SDL_GetError() << '\n';
         return 1;
     }
-    // Draw in pages of 800 x 600 scene units: 5 columns by 3 rows of cells each.
-    SDL_SetRenderDrawColor(m_renderer, 40, 44, 60, 255);
-    SDL_RenderClear(m_renderer);
-    const int per_row = 5;
-    const int per_page_rows = 3;
-    const int pages_x = columns / per_row;
-    for (int page_y = 0; page_y * per_page_rows < rows; ++page_y) {
-        for (int page_x = 0; page_x < pages_x; ++page_x) {
+    m_painter.update_layout_for(800, 600);
+    for (int page_y = 0; page_y < pages_down; ++page_y) {
+        for (int page_x = 0; page_x < columns / page_columns; ++page_x) {
             draw_list sheet;
             for (std::size_t k = 0; k < cells.size(); ++k) {
                 const int col = static_cast<int>(k % columns);
                 const int row = static_cast<int>(k / columns);
-                if (col / per_row != page_x || row / per_page_rows != page_y) {
+                if (col / page_columns != page_x || row / page_rows != page_y) {
                     continue;
                 }
-                const double cx = (col % per_row) * cell_w;
-                const double cy = (row % per_page_rows) * cell_h;
+                const double cx = (col % page_columns) * cell_w;
+                const double cy = (row % page_rows) * cell_h;
                 const sprite_asset& s = *m_content.assets.sprite(cells[k].first);
                 const double fit = std::min({1.0, (cell_w - 12) / s.width, (cell_h - 40) / s.height});
                 sheet.rect(cx + 4, cy + 4, cx + cell_w - 4, cy + cell_h - 32, colour{70, 76, 96}, 1, true);
                 sheet.sprite(s.name, cells[k].second, cx + cell_w / 2 - (s.width / 2 - s.origin_x) * fit,
                              cy + 4 + (cell_h - 36) / 2 - (s.height / 2 - s.origin_y) * fit, 1, fit, fit);
-                std::string label = s.files.size() > 1 ? s.name + " " + std::to_string(cells[k].second) : s.name;
+                const std::string shown = s.name.starts_with("spr_") ? s.name.substr(4) : s.name;
+                const std::string label = s.files.size() > 1 ? shown + " " + std::to_string(cells[k].second) : shown;
                 sheet.text("font_dialogue", cx + 6, cy + cell_h - 28, label, 0, 0,
                            corner_colours::plain(colours::white), 1);
             }
-            SDL_Rect viewport{static_cast<int>(page_x * per_row * cell_w),
-                              static_cast<int>(page_y * per_page_rows * cell_h), 800, 600};
-            SDL_RenderSetViewport(m_renderer, &viewport);
-            m_painter.update_layout_for(800, 600);
+            SDL_SetRenderDrawColor(m_renderer, 40, 44, 60, 255);
+            SDL_RenderClear(m_renderer);
             m_painter.paint(sheet.calls());
+            SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, page->pixels, page->pitch);
+            SDL_Rect at{page_x * page_w, page_y * page_h, page_w, page_h};
+            SDL_SetSurfaceBlendMode(page, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(page, nullptr, out, &at);
         }
     }
-    SDL_RenderSetViewport(m_renderer, nullptr);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
-    const bool ok = IMG_SavePNG(out, file.c_str()) == 0;
-    SDL_FreeSurface(out);
     SDL_SetRenderTarget(m_renderer, nullptr);
     SDL_DestroyTexture(target);
+    const bool ok = IMG_SavePNG(out, file.c_str()) == 0;
+    SDL_FreeSurface(page);
+    SDL_FreeSurface(out);
     std::cout << (ok ? "wrote " : "could not write ") << file.string() << " (" << cells.size() << " images)\n";
     return ok ? 0 : 1;
 }

@@ -21,11 +21,18 @@ foreach(f IN LISTS FONT_FILES FONT_LICENCES)
   endif()
 endforeach()
 
+# Only the SVG files: the generator scripts beside them stay in the sources.
+set(SPRITE_COPY)
+foreach(f IN LISTS SPRITE_FILES)
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/assets/sprites ${f})
+  list(APPEND SPRITE_COPY COMMAND ${CMAKE_COMMAND} -E copy ${f} ${ASSET_OUT}/${rel})
+endforeach()
+
 add_custom_command(
   OUTPUT ${ASSET_OUT}/.files.stamp
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${ASSET_OUT}/portraits ${ASSET_OUT}/ui ${ASSET_OUT}/backdrops ${ASSET_OUT}/chapters
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${ASSET_OUT}/chapters ${ASSET_OUT}/fonts
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets/sprites ${ASSET_OUT}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${ASSET_OUT}/chapters ${ASSET_OUT}/fonts ${ASSET_OUT}/portraits ${ASSET_OUT}/ui ${ASSET_OUT}/backdrops
+  ${SPRITE_COPY}
   COMMAND ${CMAKE_COMMAND} -E copy ${CHAPTER_FILES} ${ASSET_OUT}/chapters/
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/assets/assets.txt ${CMAKE_SOURCE_DIR}/assets/settings.ini ${ASSET_OUT}/
   COMMAND ${CMAKE_COMMAND} -E copy ${FONT_FILES} ${ASSET_OUT}/fonts/

@@ -32,7 +32,7 @@ trap 'rm -rf "$work"' EXIT
 # little above it. No peak may pass the ceiling.
 music_rms=-18
 effect_rms=-16
-ceiling=-1.5
+ceiling=-2
 quality=3
 pad=$((3 * rate))   # seconds of the loop's other end around it while mastering
 
@@ -58,8 +58,8 @@ master() {
         # flat, a little lower than the crest needs.
         local threshold
         threshold=$(awk -v c="$crest" -v t="$target" -v ce="$ceiling" \
-            'BEGIN { print -1 - (c - (ce - t)) - 0.8 }')
-        limit="compand 0.0001,0.08 1:-90,-90,$threshold,$threshold,0,$threshold 0 -90 0.003"
+            'BEGIN { print -1 - (c - (ce - t)) - 1.5 }')
+        limit="compand 0,0.08 1:-90,-90,$threshold,$threshold,0,$threshold 0 -90 0.003"
     fi
     # shellcheck disable=SC2086
     sox -R -t f32 -r $rate -c 2 "$in" -t f32 "$mid" gain "$pre" highpass 16 $limit $trim

@@ -77,7 +77,21 @@ std::vector<SDL_FPoint> rounded_outline(SDL_FRect r, float radius)
 
 sdl_painter::sdl_painter(SDL_Renderer* renderer, const asset_catalog& assets) : m_renderer(renderer), m_assets(assets)
 {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 && info.max_texture_height > 0) {
+        m_max_texture = std::min(info.max_texture_width, info.max_texture_height);
+    }
     update_layout();
+}
+
+std::pair<int, int> sdl_painter::raster_size(const sprite_asset& s, double raster) const
+{
+    const double largest = std::max(s.width, s.height) * raster;
+    if (largest > m_max_texture) {
+        raster *= m_max_texture / largest;
+    }
+    return {std::max(1, static_cast<int>(std::lround(s.width * raster))),
+            std::max(1, static_cast<int>(std::lround(s.height * raster)))};
 }
 
 sdl_painter::~sdl_painter()
@@ -205,8 +219,7 @@ void sdl_painter::prefetch()
     const auto rank = [](const std::string& name) { return name.starts_with("bg_") ? 0 : name.starts_with("spr_npc_") ? 1 : 2; };
     std::vector<std::pair<int, raster_worker::job>> ranked;
     for (const auto& [name, s] : m_assets.sprites()) {
-        const int pw = std::max(1, static_cast<int>(std::lround(s.width * m_scale)));
-        const int ph = std::max(1, static_cast<int>(std::lround(s.height * m_scale)));
+        const auto [pw, ph] = raster_size(s, m_scale);
         for (std::size_t i = 0; i < s.files.size(); ++i) {
             if (s.files[i].ends_with(".svg")) {
                 ranked.push_back({rank(name), {{name, static_cast<int>(i), pw}, (m_assets.root() / s.files[i]).string(), pw, ph}});
@@ -236,8 +249,7 @@ sdl_painter::texture* sdl_painter::sprite_texture(const sprite_asset& s, int ima
     const std::string& file = s.files[static_cast<std::size_t>(image) % s.files.size()];
     const auto path = m_assets.root() / file;
     const double raster = m_scale * bucket / 4.0;
-    const int pw = std::max(1, static_cast<int>(std::lround(s.width * raster)));
-    const int ph = std::max(1, static_cast<int>(std::lround(s.height * raster)));
+    const auto [pw, ph] = raster_size(s, raster);
     const Uint64 t0 = SDL_GetPerformanceCounter();
     SDL_Surface* surface = bucket == 4 ? m_worker.take({s.name, image, pw}) : nullptr;
     SDL_RWops* rw = surface == nullptr ? SDL_RWFromFile(path.c_str(), "rb") : nullptr;

@@ -65,6 +65,10 @@ private:
 
     SDL_Renderer* m_renderer;
     const asset_catalog& m_assets;
+    // Pixel size a sprite is rasterized at: its scene size times the scale, within the renderer's texture limit.
+    std::pair<int, int> raster_size(const sprite_asset& s, double raster) const;
+
+    int m_max_texture = 2048;
     float m_scale = 1;
     float m_offset_x = 0;
     float m_offset_y = 0;

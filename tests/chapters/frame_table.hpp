@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -284,7 +285,7 @@ inline std::vector<std::string> music_of(game_session& g)
     return out;
 }
 
-inline std::string chapter_option_name(const table_option& o)
+inline std::string button_of(const table_option& o)
 {
     return std::string("button_choice_") + o.letter;
 }
@@ -295,6 +296,8 @@ struct route {
     std::map<int, char> picks;
     std::string typed_name = "Zephyrine Quill";
     std::string offered_name = "Player"; // what the name prompt must offer
+    // Wait at a once-played track until it has played out, or read on over it.
+    bool let_tracks_end = true;
 };
 
 // Every combination of options of a chapter's choices.
@@ -316,9 +319,10 @@ inline std::vector<std::map<int, char>> every_route(const frame_table& t)
 }
 
 // Plays the chapter that the session has just entered, from its title card
-// through its exit, holding each frame to its row. `name` is the text that
-// lines inserting the player's name must hold (and no other line).
-// Returns the text shown at each frame.
+// through its exit, holding each frame to its row. Lines marked "name" must
+// hold the player's name as it stands when they run, and no other text may.
+// `arrival_chapter` is current_chapter on entry, which a chapter without a
+// number keeps.
 class chapter_player {
 public:
     chapter_player(game_session& g, const frame_table& t, route r, double arrival_chapter)
@@ -326,6 +330,7 @@ public:
     {
     }
 
+    // The text on screen after each frame's entry ran.
     std::map<int, std::string> shown;
 
     void play()
@@ -338,6 +343,9 @@ public:
             SCOPED_TRACE(m_t.name + " frame " + std::to_string(m_frame));
             ASSERT_EQ(m_g.s().current_frame, m_frame);
             expect_script_entry(row());
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
             const std::string kind = row().kind;
             if (kind == "looks") {
                 play_looks();
@@ -449,6 +457,10 @@ private:
         if (r.music) {
             expect_music_started(*r.music);
         }
+        if (m_once_ends && m_g.w().ticks() >= *m_once_ends) {
+            m_music.clear();
+            m_once_ends.reset();
+        }
         EXPECT_EQ(music_of(m_g), m_music);
 
         const std::string& d = c.dialogue;
@@ -491,16 +503,22 @@ private:
     // track plays out in its real length and leaves silence behind it.
     void expect_music_started(const table_music& m)
     {
+        m_once_ends.reset();
         if (m.loop) {
             m_music = {m.track + ":loop"};
             return;
         }
+        // Started in this tick, it is gone once length - 1 more ticks have run.
         const long length = m_g.backend().sound.length_ticks(m.track);
+        m_music = {m.track + ":once"};
+        m_once_ends = m_g.w().ticks() + static_cast<std::uint64_t>(length - 1);
         if (length > 1) {
-            EXPECT_EQ(music_of(m_g), std::vector<std::string>{m.track + ":once"});
+            EXPECT_EQ(music_of(m_g), m_music);
         }
-        m_g.tick(static_cast<int>(length));
-        m_music.clear();
+        if (m_route.let_tracks_end) {
+            m_g.tick(static_cast<int>(length));
+            EXPECT_EQ(music_of(m_g), std::vector<std::string>{}) << m.track << " has played out";
+        }
     }
 
     void play_looks()
@@ -548,7 +566,7 @@ private:
         EXPECT_EQ(m_g.s().choice_c, opts.size() > 2 ? opts[2].label : earlier_c);
         EXPECT_EQ(m_g.w().count("default_choice"), opts.size()) << "one button per option, however often tapped";
         for (const table_option& o : opts) {
-            EXPECT_NE(m_g.w().find_first(chapter_option_name(o)), nullptr) << o.label;
+            EXPECT_NE(m_g.w().find_first(button_of(o)), nullptr) << o.label;
         }
         if (opts.size() < 3) {
             EXPECT_EQ(m_g.w().find_first("button_choice_c"), nullptr);
@@ -558,7 +576,7 @@ private:
         const auto before = numbers_of(m_g.s());
         const std::string note_before = m_g.s().notification_message;
         const std::size_t notes_before = m_g.w().count("notification");
-        m_g.tap(chapter_option_name(pick));
+        m_g.tap(button_of(pick));
         EXPECT_EQ(m_g.s().temp_choice, pick.letter - 'a');
         EXPECT_EQ(m_g.s().current_frame, r.frame + 1);
         EXPECT_EQ(m_g.w().count("default_choice"), 0u);
@@ -640,6 +658,7 @@ private:
     int m_frame = 0;
     std::string m_backdrop;
     std::vector<std::string> m_music;
+    std::optional<std::uint64_t> m_once_ends; // the tick a once-played track is over
     std::string m_name;
     std::string m_question;
     std::map<std::string, double> m_after_press;

@@ -44,6 +44,7 @@ TEST(story_route, a_new_game_plays_chapters_1_to_10_in_a_row_and_saves_past_the_
             const frame_table t = load_table(chapter_name(n));
             ASSERT_EQ(g.w().scene(), t.scene) << "the exit before leads here";
             route r;
+            r.let_tracks_end = false; // read on: a later music change must stop it
             std::size_t i = 0;
             for (const auto& [frame, opts] : t.options) {
                 const char letter = c.letters.at(n).at(i++);

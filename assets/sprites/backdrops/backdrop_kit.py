@@ -22,6 +22,10 @@ def mix(a, b, t):
     return '#' + ''.join('%02x' % round(x + (y - x) * t) for x, y in zip(ca, cb))
 
 
+# wood is plum warmed by lamp amber, so it sits inside the palette
+WOOD = mix(mix(PLUM, AMBER, 0.4), NIGHT0, 0.22)
+
+
 def num(v):
     s = ('%.1f' % v).rstrip('0').rstrip('.')
     return '0' if s == '-0' else s
@@ -166,16 +170,26 @@ def d_rrect(x, y, w, h, r):
                num(-(h - 2 * r)), num(r), num(r), num(r), num(-r)))
 
 
-def lerp(a, b, t):
-    return a + (b - a) * t
+class Perspective:
+    """One-point perspective: X right, Y down, depth z outwards; z = 1 is the picture's plane."""
 
+    def __init__(self, vx, vy):
+        self.vx, self.vy = vx, vy
 
-def quad_point(q, u, v):
-    """Point (u, v) in 0..1 of a quadrilateral tl, tr, br, bl (for perspective-ish surfaces)."""
-    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = q
-    tx, ty = lerp(x0, x1, u), lerp(y0, y1, u)
-    bx, by = lerp(x3, x2, u), lerp(y3, y2, u)
-    return lerp(tx, bx, v), lerp(ty, by, v)
+    def p(self, x, y, z):
+        return (self.vx + x / z, self.vy + y / z)
+
+    def wall(self, x, y0, y1, z0, z1):
+        """A rectangle in a side wall at X = x."""
+        return [self.p(x, y0, z0), self.p(x, y0, z1), self.p(x, y1, z1), self.p(x, y1, z0)]
+
+    def ground(self, x0, x1, y, z0, z1):
+        """A rectangle in a floor or ceiling at Y = y."""
+        return [self.p(x0, y, z0), self.p(x1, y, z0), self.p(x1, y, z1), self.p(x0, y, z1)]
+
+    def face(self, x0, x1, y0, y1, z):
+        """A rectangle facing us at depth z."""
+        return [self.p(x0, y0, z), self.p(x1, y0, z), self.p(x1, y1, z), self.p(x0, y1, z)]
 
 
 # shared scenery -------------------------------------------------------------

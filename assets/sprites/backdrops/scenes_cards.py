@@ -3,11 +3,9 @@ menus and the splash. Their middles stay calm for what is drawn over them."""
 import math
 import random
 
-from backdrop_kit import (AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
+from backdrop_kit import (WOOD, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
                           crescent, d_circle, d_crescent, d_ellipse, d_poly, d_rect, d_rrect, mix, num, skyline,
-                          stars, d_treeline)
-
-WOOD = mix(PLUM, '#8a5a3a', 0.45)
+                          stars)
 
 
 def rotated(points, cx, cy, deg):
@@ -114,8 +112,8 @@ def end_card(c):
     c.path(d_ellipse(sx - 16, sy - 20, 10, 5), CREAM, opacity=0.25, transform='rotate(-30 %s %s)' % (num(sx - 16), num(sy - 20)))
 
     # the pen that wrote it, laid down
-    fountain_pen(c, 520, 520, 720, 452)
-    c.poly([(528, 532), (730, 464), (734, 470), (532, 538)], INK, opacity=0.4)
+    c.poly([(514, 540), (742, 468), (746, 476), (518, 548)], INK, opacity=0.4)
+    fountain_pen(c, 500, 528, 736, 452)
     # a few petals fallen from the sprig
     c.path(d_ellipse(190, 470, 5, 3.4) + d_ellipse(204, 480, 5, 3.4) + d_ellipse(640, 170, 5, 3.4),
            mix(PLUM, ROSE, 0.3), opacity=0.85)

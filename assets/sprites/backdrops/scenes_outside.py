@@ -3,8 +3,8 @@ the sports field, the shopping arcade and the rooftop."""
 import math
 import random
 
-from backdrop_kit import (bulbs, d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
-                          crescent, d_circle, d_ellipse, d_poly, d_rect, d_rrect, mix, moon, num, person, rain,
+from backdrop_kit import (Perspective, WOOD, bulbs, d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
+                          crescent, d_circle, d_ellipse, d_poly, d_rect, d_rrect, mix, moon, num, person,
                           skyline, stars)
 
 
@@ -67,7 +67,7 @@ def window_view(c):
 
     # the hill with the university, far off
     hill = mix(NIGHT2, PLUM, 0.2)
-    c.path('M0 420 Q120 330 260 320 Q380 314 470 380 L470 430 L0 430 Z', hill)
+    c.path('M0 420 Q120 330 260 320 Q380 314 470 380 Q500 398 530 400 L530 430 L0 430 Z', hill)
     uni = ''.join([d_rect(150, 300, 70, 40), d_rect(220, 286, 28, 54), d_rect(248, 306, 80, 34),
                    d_poly([(226, 286), (234, 250), (242, 286)]), d_rect(328, 318, 40, 20)])
     c.path(uni, hill)
@@ -107,8 +107,8 @@ def window_view(c):
                                                          num(x - side * 58), num(x)), mix(PLUM, NIGHT0, 0.4))
         c.line('M%s 10 Q%s 260 %s 556' % (num(x - side * 40), num(x - side * 30), num(x - side * 26)),
                mix(PLUM, NIGHT0, 0.65), 6)
-    c.rect(0, 556, 800, 44, mix(CREAM, NIGHT1, 0.62))
-    c.rect(0, 556, 800, 6, mix(CREAM, NIGHT1, 0.45))
+    c.rect(0, 556, 800, 44, mix(CREAM, NIGHT1, 0.72))
+    c.rect(0, 556, 800, 6, mix(CREAM, NIGHT1, 0.55))
     c.glow(220, 600, 380, 80, color=AMBER, op=0.35)
     # a mug left on the sill
     c.rect(560, 530, 26, 30, mix(ROSE, NIGHT1, 0.4))
@@ -210,33 +210,14 @@ def harbour(c):
     c.line('M0 447H800', ROSE, 1.5, opacity=0.35)
     # bench facing the sea
     c.path(d_rect(330, 520, 140, 8) + d_rect(330, 500, 140, 6) + d_rect(330, 510, 140, 5) + d_rect(340, 528, 8, 30)
-           + d_rect(452, 528, 8, 30) + d_rect(336, 496, 6, 34) + d_rect(458, 496, 6, 34), mix(WOOD_OUT, NIGHT0, 0.5))
+           + d_rect(452, 528, 8, 30) + d_rect(336, 496, 6, 34) + d_rect(458, 496, 6, 34), mix(WOOD, NIGHT0, 0.5))
     c.line('M332 501 H468', AMBER, 1.2, opacity=0.3)
-
-
-class View:
-    """One-point perspective: X right, Y down, depth z from 1 (the picture's edge) outwards."""
-
-    def __init__(self, vx, vy):
-        self.vx, self.vy = vx, vy
-
-    def p(self, x, y, z):
-        return (self.vx + x / z, self.vy + y / z)
-
-    def wall(self, x, y0, y1, z0, z1):
-        return [self.p(x, y0, z0), self.p(x, y0, z1), self.p(x, y1, z1), self.p(x, y1, z0)]
-
-    def ground(self, x0, x1, y, z0, z1):
-        return [self.p(x0, y, z0), self.p(x1, y, z0), self.p(x1, y, z1), self.p(x0, y, z1)]
-
-    def face(self, x0, x1, y0, y1, z):
-        return [self.p(x0, y0, z), self.p(x1, y0, z), self.p(x1, y1, z), self.p(x0, y1, z)]
 
 
 def station(c):
     """The train station: platforms, the big clock, the arrivals board."""
     rng = random.Random(7)
-    v = View(400, 330)
+    v = Perspective(400, 330)
     far = 4.6
     spring, floor, plat = -110, 270, 190
     iron = mix(NIGHT0, INK, 0.35)
@@ -269,12 +250,11 @@ def station(c):
     c.poly(v.ground(-130, 130, floor, 0.6, far), mix(NIGHT0, INK, 0.3))
     sleepers = ''.join(d_poly(v.ground(-90, 90, floor, z, z + 0.035)) for z in
                        [0.7 + k * 0.07 * (1 + k * 0.08) for k in range(30)] if z < far)
-    c.path(sleepers, mix(WOOD_OUT, NIGHT0, 0.6))
+    c.path(sleepers, mix(WOOD, NIGHT0, 0.6))
     for x in (-62, 62):
         c.poly(v.ground(x - 5, x + 5, floor - 1, 0.6, far), mix(NIGHT3, CREAM, 0.35))
 
     # the roof: iron ribs arching over glass
-    glass = ''
     ribs = ''
     zs = [1.0, 1.3, 1.75, 2.4, 3.3, far]
     for z in zs:
@@ -359,7 +339,7 @@ def station(c):
     c.circle(cx, cy, 3, ROSE)
     # a bench and a suitcase on the near platform
     c.path(d_rect(90, 470, 130, 8) + d_rect(90, 448, 130, 6) + d_rect(90, 458, 130, 5) + d_rect(100, 478, 8, 40)
-           + d_rect(202, 478, 8, 40), mix(WOOD_OUT, NIGHT0, 0.45))
+           + d_rect(202, 478, 8, 40), mix(WOOD, NIGHT0, 0.45))
     c.path(d_rrect(620, 468, 58, 44, 5), mix(ROSE, NIGHT1, 0.4))
     c.path(d_rrect(638, 458, 22, 14, 4) + d_rrect(642, 462, 14, 10, 3), mix(NIGHT0, INK, 0.3), fill_rule='evenodd')
     c.rect(620, 486, 58, 4, mix(ROSE, NIGHT0, 0.6))
@@ -396,11 +376,10 @@ def sports(c):
     c.glow(400, 330, 80, 40, color=AMBER_LT, op=0.6)
     c.path(d_rect(356, 296, 88, 6), mix(NIGHT0, INK, 0.2))
     # bunting across the front
-    flags = ''
     cols = [ROSE, AMBER_LT, TEAL, CREAM, MOSS]
     for k in range(17):
         x = 222 + k * 21.5
-        y = 246 + 12 * math.sin(math.pi * (k + 0.5) / 17) - 0
+        y = 246 + 12 * math.sin(math.pi * (k + 0.5) / 17)
         col = cols[k % 5]
         c.poly([(x, y), (x + 16, y + 1), (x + 8, y + 16)], mix(col, NIGHT1, 0.2))
     c.line('M214 246 Q400 274 586 246', mix(CREAM, NIGHT1, 0.5), 1.2)
@@ -475,13 +454,12 @@ def shop_icon(c, kind, x, y, s, col):
 def arcade(c):
     """The shopping arcade on Marlow Street: shop fronts under a glass roof."""
     rng = random.Random(9)
-    v = View(400, 320)
+    v = Perspective(400, 320)
     far = 4.2
     half, floor, eave = 300, 280, -150
     iron = mix(NIGHT0, INK, 0.3)
     c.rect(0, 0, 800, 600, mix(NIGHT1, PLUM, 0.3))
     # glass roof, the evening sky through it
-    top_y = v.p(0, eave, 1)[1]
     c.rect(0, 0, 800, 330, c.vgrad(0, 330, [(0, mix(NIGHT0, NIGHT1, 0.5)), (0.6, mix(NIGHT1, PLUM, 0.45)),
                                             (1, mix(PLUM, ROSE, 0.3))]))
     zs = [0.75, 1.0, 1.25, 1.55, 1.95, 2.45, 3.1, far]
@@ -524,13 +502,22 @@ def arcade(c):
             zn = z1 - 0.04
             c.poly(v.wall(side * half, eave + 6, eave + 50, zm, zn), mix(col, NIGHT1, 0.35))
             c.poly(v.wall(side * half, eave + 56, floor - 10, zm, zn), mix(col, NIGHT0, 0.55))
-            c.poly(v.wall(side * half, eave + 90, floor - 40, zm + 0.04, zm + (zn - zm) * 0.62),
-                   mix(mix(AMBER_LT, col, 0.4), NIGHT1, 0.15))
+            glass = v.wall(side * half, eave + 90, floor - 40, zm + 0.04, zm + (zn - zm) * 0.62)
+            c.poly(glass, c.vgrad(glass[0][1], glass[3][1], [(0, mix(mix(AMBER_LT, col, 0.4), NIGHT1, 0.3)),
+                                                              (1, mix(AMBER_LT, col, 0.25))]))
             c.poly(v.wall(side * half, eave + 90, floor - 10, zm + (zn - zm) * 0.7, zn - 0.03),
                    mix(AMBER, NIGHT1, 0.3))
             # goods in the window as simple shelves of colour
+            goods = ''
+            za, zb = zm + 0.04, zm + (zn - zm) * 0.62
             for yy in (eave + 150, eave + 230):
-                c.poly(v.wall(side * half, yy, yy + 8, zm + 0.04, zm + (zn - zm) * 0.62), mix(col, INK, 0.35))
+                c.poly(v.wall(side * half, yy, yy + 8, za, zb), mix(col, INK, 0.35))
+                n = 5
+                for j in range(n):
+                    z_a = za + (zb - za) * (j + 0.2) / n
+                    z_b = za + (zb - za) * (j + 0.75) / n
+                    goods += d_poly(v.wall(side * half, yy - rng.uniform(16, 40), yy, z_a, z_b))
+            c.path(goods, mix(col, NIGHT1, 0.25), opacity=0.85)
             # striped awning sticking out over the window
             n = 5
             for j in range(n):
@@ -583,7 +570,7 @@ def arcade(c):
         c.ellipse(px, py + 2 * s, 58 * s, 9 * s, INK, opacity=0.35)
         c.path(d_rrect(px - 46 * s, py - 30 * s, 92 * s, 32 * s, 8 * s), mix(CREAM, PLUM, 0.45))
         c.rect(px - 46 * s, py - 30 * s, 92 * s, 6 * s, mix(CREAM, PLUM, 0.3))
-        c.rect(px - 3 * s, py - 90 * s, 6 * s, 62 * s, mix(WOOD_OUT, NIGHT0, 0.4))
+        c.rect(px - 3 * s, py - 90 * s, 6 * s, 62 * s, mix(WOOD, NIGHT0, 0.4))
         c.path(d_ellipse(px, py - 104 * s, 38 * s, 30 * s) + d_ellipse(px - 24 * s, py - 88 * s, 22 * s, 18 * s)
                + d_ellipse(px + 24 * s, py - 86 * s, 22 * s, 18 * s), mix(MOSS, NIGHT1, 0.3))
         c.path(d_ellipse(px - 8 * s, py - 116 * s, 18 * s, 12 * s), mix(MOSS, CREAM, 0.15), opacity=0.6)
@@ -645,8 +632,8 @@ def rooftop(c):
     # plants in pots and a planter box
     plant = mix(MOSS, NIGHT1, 0.3)
     plant_lt = mix(MOSS, CREAM, 0.15)
-    c.path(d_rect(170, 440, 160, 44), mix(WOOD_OUT, NIGHT0, 0.35))
-    c.rect(170, 440, 160, 6, mix(WOOD_OUT, NIGHT0, 0.15))
+    c.path(d_rect(170, 440, 160, 44), mix(WOOD, NIGHT0, 0.35))
+    c.rect(170, 440, 160, 6, mix(WOOD, NIGHT0, 0.15))
     c.path(d_leafy(200, 442, 44, rng) + d_leafy(250, 442, 56, rng, 9) + d_leafy(300, 442, 40, rng), plant)
     c.path(''.join(d_circle(210 + k * 22, 414 + (k % 2) * 10, 4) for k in range(5)), ROSE, opacity=0.9)
     for x, h, s, col in ((560, 40, 60, mix(ROSE, PLUM, 0.45)), (640, 34, 44, mix(TEAL, NIGHT1, 0.4)),
@@ -658,8 +645,8 @@ def rooftop(c):
     # Chandra's easel with a half-finished painting of the moon over the roofs
     ex = 430
     c.line('M%s 500 L%s 330 L%s 500 M%s 336 L%s 512' % (num(ex - 34), num(ex), num(ex + 34), num(ex), num(ex + 6)),
-           mix(WOOD_OUT, NIGHT0, 0.2), 5)
-    c.rect(ex - 40, 430, 80, 6, mix(WOOD_OUT, NIGHT0, 0.2))
+           mix(WOOD, NIGHT0, 0.2), 5)
+    c.rect(ex - 40, 430, 80, 6, mix(WOOD, NIGHT0, 0.2))
     c.rect(ex - 38, 350, 76, 80, CREAM)
     c.rect(ex - 34, 354, 68, 72, mix(NIGHT2, TEAL, 0.25))
     c.circle(ex + 14, 374, 9, AMBER_LT)
@@ -675,15 +662,13 @@ def rooftop(c):
             num(x + 30), num(x + 56), num(x + 62), num(x + 66), num(x + 60)), col)
         c.path(d_ellipse(x - 24, 546, 18, 7), mix(col, CREAM, 0.3), opacity=0.6)
         c.line('M%s 560 Q%s 572 %s 560' % (num(x - 40), num(x), num(x + 40)), mix(col, INK, 0.3), 2, opacity=0.6)
-    c.rect(400, 540, 60, 44, mix(WOOD_OUT, NIGHT0, 0.3))
-    c.line('M400 562H460 M408 540V584 M452 540V584', mix(WOOD_OUT, INK, 0.4), 2)
+    c.rect(400, 540, 60, 44, mix(WOOD, NIGHT0, 0.3))
+    c.line('M400 562H460 M408 540V584 M452 540V584', mix(WOOD, INK, 0.4), 2)
     c.glow(430, 520, 110, 60, color=AMBER, op=0.45)
     c.path(d_rect(420, 510, 20, 28) + d_poly([(416, 512), (444, 512), (430, 498)]), mix(NIGHT0, INK, 0.2))
     c.rect(423, 515, 14, 20, AMBER_LT)
     c.path(d_rect(446, 526, 10, 14) + d_rect(470, 528, 10, 12), CREAM, opacity=0.85)
 
-
-WOOD_OUT = mix(PLUM, '#8a5a3a', 0.45)
 
 
 OUTSIDE = {

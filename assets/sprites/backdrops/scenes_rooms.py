@@ -2,11 +2,10 @@
 library and the hospital corridor."""
 import random
 
-from backdrop_kit import (bulbs, d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
+from backdrop_kit import (WOOD, Perspective, bulbs, d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
                           crescent, d_circle, d_ellipse, d_poly, d_rect, d_rrect, floorboards, mix, num, person,
                           rain, skyline, stars)
 
-WOOD = mix(PLUM, '#8a5a3a', 0.45)
 WOOD_DK = mix(WOOD, INK, 0.45)
 WALL = mix(NIGHT1, PLUM, 0.25)
 
@@ -480,6 +479,12 @@ def party(c):
     bulbs(c, -10, 132, 410, 140, 26, 11, palette)
     bulbs(c, 390, 140, 810, 130, 26, 11, palette[2:] + palette[:2])
 
+    # beams from a party light over the door, sweeping the room
+    for (x0, x1, col) in ((40, 130, ROSE), (250, 330, TEAL), (560, 640, mix(PLUM, CREAM, 0.3)), (700, 790, AMBER_LT)):
+        c.poly([(396, 128), (404, 128), (x1, 600), (x0, 600)],
+               c.vgrad(128, 600, [(0, col, 0.22), (1, col, 0)]))
+    c.path(d_rrect(384, 122, 32, 14, 5), mix(NIGHT0, INK, 0.3))
+    c.glow(400, 134, 22, 10, color=CREAM, op=0.6)
     # the floor and the crowd, dancing
     c.rect(0, 430, 800, 170, c.vgrad(430, 600, [(0, mix(WOOD, NIGHT0, 0.5)), (1, mix(NIGHT0, INK, 0.5))]))
     c.glow(400, 470, 300, 50, color=ROSE, op=0.2)
@@ -500,28 +505,10 @@ def party(c):
         c.path(d, col)
 
 
-class Room:
-    """One-point perspective: X right, Y down, depth z from 1 (the picture's edge) outwards."""
-
-    def __init__(self, vx, vy, k=1.0):
-        self.vx, self.vy, self.k = vx, vy, k
-
-    def p(self, x, y, z):
-        return (self.vx + x * self.k / z, self.vy + y * self.k / z)
-
-    def quad(self, x0, y0, z0, x1, y1, z1, axis):
-        """A flat rectangle: axis 'x' lies in a side wall, 'y' in floor or ceiling, 'z' faces us."""
-        if axis == 'x':
-            return [self.p(x0, y0, z0), self.p(x0, y0, z1), self.p(x0, y1, z1), self.p(x0, y1, z0)]
-        if axis == 'y':
-            return [self.p(x0, y0, z0), self.p(x1, y0, z0), self.p(x1, y0, z1), self.p(x0, y0, z1)]
-        return [self.p(x0, y0, z0), self.p(x1, y0, z0), self.p(x1, y1, z0), self.p(x0, y1, z0)]
-
-
 def library(c):
     """The university library at night: long tables under green lamps, shelves to the vault."""
     rng = random.Random(3)
-    r = Room(400, 286)
+    r = Perspective(400, 286)
     back = 2.7
     shelf_wood = mix(WOOD, NIGHT0, 0.45)
     # vault, walls, floor
@@ -636,13 +623,13 @@ def library(c):
             bk = r.p(lx + 30, top_y, z + 0.12)
             c.poly([(bk[0] - 22 * s, bk[1]), (bk[0], bk[1] + 4 * s), (bk[0] + 22 * s, bk[1]), (bk[0] + 20 * s, bk[1] - 6 * s),
                     (bk[0], bk[1] - 2 * s), (bk[0] - 20 * s, bk[1] - 6 * s)], mix(CREAM, AMBER_LT, 0.3))
-    c.glow(400, 80, 500, 120, color=NIGHT0, op=0.5, soft=False)
+    c.rect(0, 0, 800, 160, c.vgrad(0, 160, [(0, INK, 0.55), (1, INK, 0)]))
 
 
 def hospital(c):
     """The hospital corridor at night: quiet, pale light, a window at the end."""
     rng = random.Random(17)
-    r = Room(400, 300)
+    r = Perspective(400, 300)
     back = 4.2
     wall = mix(TEAL, NIGHT2, 0.62)
     wall_lo = mix(TEAL, NIGHT1, 0.7)
@@ -679,7 +666,7 @@ def hospital(c):
     # ceiling lights: the near ones dimmed for the night, the far ones on
     off, on = [], []
     for z in (1.25, 1.7, 2.3, 3.1, 3.9):
-        q = r.quad(-70, top, z, 70, top, z + 0.18, 'y')
+        q = r.ground(-70, 70, top, z, z + 0.18)
         (off if z < 2 else on).append(d_poly(q))
     c.path(''.join(off), mix(ceiling, CREAM, 0.12))
     c.path(''.join(on), mix(CREAM, TEAL, 0.15))
@@ -695,12 +682,12 @@ def hospital(c):
             if side < 0 and z0 == 2.3:
                 continue
             z1 = z0 + 0.38
-            c.poly(r.quad(side * half, -60, z0, 0, bot, z1, 'x'), door)
-            c.poly(r.quad(side * half, -30, z0 + 0.1, 0, 40, z0 + 0.2, 'x'), mix(NIGHT0, NIGHT2, 0.3))
+            c.poly(r.wall(side * half, -60, bot, z0, z1), door)
+            c.poly(r.wall(side * half, -30, 40, z0 + 0.1, z0 + 0.2), mix(NIGHT0, NIGHT2, 0.3))
             hx, hy = r.p(side * half, 120, z1 - 0.05)
             c.circle(hx, hy, 4 / z0 * 1.3, mix(CREAM, wall, 0.3))
     z0, z1 = 2.3, 2.68
-    c.poly(r.quad(-half, -60, z0, 0, bot, z1, 'x'), mix(AMBER, NIGHT1, 0.4))
+    c.poly(r.wall(-half, -60, bot, z0, z1), mix(AMBER, NIGHT1, 0.4))
     a, b = r.p(-half, -60, z1), r.p(-half, bot, z1)
     c.poly([a, (a[0] - 7, a[1] - 2), (b[0] - 7, b[1] + 3), b], mix(door, INK, 0.3))
     c.poly([r.p(-half, bot, z0), r.p(-half, bot, z1), r.p(-half + 190, bot, z1 + 0.1), r.p(-half + 230, bot, z0 - 0.1)],
@@ -711,13 +698,13 @@ def hospital(c):
     seat_c, back_c = mix(ROSE, NIGHT1, 0.45), mix(ROSE, NIGHT1, 0.58)
     for z in (1.42, 1.28, 1.14):
         z1 = z + 0.12
-        c.poly(r.quad(half - 8, 110, z, 0, 205, z1 - 0.01, 'x'), back_c)
+        c.poly(r.wall(half - 8, 110, 205, z, z1 - 0.01), back_c)
         for lz in (z + 0.015, z1 - 0.025):
             a, b = r.p(half - 96, 220, lz), r.p(half - 96, bot, lz)
             c.line('M%s %sL%s %s' % (num(a[0]), num(a[1]), num(b[0]), num(b[1])), mix(NIGHT0, INK, 0.3), 3)
         c.poly([r.p(half - 100, 205, z), r.p(half - 8, 205, z), r.p(half - 8, 205, z1 - 0.01), r.p(half - 100, 205, z1 - 0.01)],
                seat_c)
-        c.poly(r.quad(half - 100, 205, z, 0, 220, z1 - 0.01, 'x'), mix(seat_c, INK, 0.3))
+        c.poly(r.wall(half - 100, 205, 220, z, z1 - 0.01), mix(seat_c, INK, 0.3))
     for side, x0, x1 in ((-1, 0, 300), (1, 800, 500)):
         c.poly([r.p(side * half, top, 1), r.p(side * half, top, back), r.p(side * half, bot, back), r.p(side * half, bot, 1)],
                c.linear(x0, 0, x1, 0, [(0, NIGHT0, 0.5), (1, NIGHT0, 0)]))
