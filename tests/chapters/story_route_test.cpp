@@ -1,4 +1,4 @@
-#include "tests/chapters/frame_table.hpp"
+#include "tests/chapters/chapter_player.hpp"
 
 #include <gtest/gtest.h>
 
