@@ -12,7 +12,7 @@ mode="${1:-play}"
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  libgtest-dev googletest
+  libgtest-dev googletest libbenchmark-dev
   fonts-lato fonts-comfortaa fonts-ebgaramond
   python3 fluidsynth fluid-soundfont-gm sox libsox-fmt-all vorbis-tools
 )
