@@ -75,8 +75,19 @@ public:
     void step(const std::vector<input_event>& events) override
     {
         pump(false);
+        // Scripted taps meet the stand-in advert just as a player's would.
+        for (const input_event& e : events) {
+            if (e.kind == input_event::type::key) {
+                if (!m_ads.card_visible) {
+                    m_events.push_back(e);
+                }
+            } else {
+                add_press({static_cast<float>(e.x), static_cast<float>(e.y)}, e.kind == input_event::type::press);
+            }
+        }
         m_frame.clear();
-        m_world->tick(events);
+        m_world->tick(m_events);
+        m_events.clear();
         present(true);
     }
 
@@ -163,10 +174,10 @@ private:
         if (m_ads.card_visible) {
             draw_list card;
             card.rect(0, 0, 800, 600, colour{18, 22, 44}, 0.97, true);
-            card.round_rect(200, 200, 600, 400, colour{46, 61, 107}, 1, true);
-            card.round_rect(200, 200, 600, 400, colour{242, 180, 90}, 1, false);
+            card.round_rect(170, 200, 630, 400, colour{46, 61, 107}, 1, true);
+            card.round_rect(170, 200, 630, 400, colour{242, 180, 90}, 1, false);
             card.text("font_chapter", 262, 250, "Advertisement", 0, 0, corner_colours::plain(colours::white), 1);
-            card.text("font_dialogue", 262, 320, "A full-screen advert would show here.#Tap to close.", 0, 0,
+            card.text("font_dialogue", 230, 320, "A full-screen advert would show here.#Tap to close.", 0, 0,
                       corner_colours::plain(colours::silver), 1);
             m_painter.paint(card.calls());
         }

@@ -20,7 +20,7 @@ out=$(cd "$1" && pwd)
 font=/usr/share/sounds/sf2/FluidR3_GM.sf2
 rate=44100
 
-for tool in python3 fluidsynth sox oggenc awk; do
+for tool in python3 fluidsynth sox soxi oggenc awk; do
     command -v "$tool" >/dev/null || { echo "build.sh: $tool is missing" >&2; exit 1; }
 done
 [ -r "$font" ] || { echo "build.sh: $font is missing (fluid-soundfont-gm)" >&2; exit 1; }
@@ -73,8 +73,17 @@ master() {
 }
 
 encode() {  # encode NAME SERIAL
+    # oggenc exits 0 even when it cannot write, so the result is checked.
+    rm -f "$out/$1.ogg"
     oggenc -Q -q $quality -s "$2" -c "TITLE=$1" -c "ALBUM=Midnight Letters" \
         -o "$out/$1.ogg" "$work/$1.wav"
+    local want got
+    want=$(soxi -s "$work/$1.wav")
+    got=$(soxi -s "$out/$1.ogg" 2>/dev/null || echo none)
+    if [ "$got" != "$want" ]; then
+        echo "build.sh: $out/$1.ogg was not written whole ($got of $want samples)" >&2
+        return 1
+    fi
 }
 
 # render NAME KIND LENGTH KEEP FADE ROOM DAMP WIDTH LEVEL GAIN SERIAL (a line of
@@ -95,10 +104,10 @@ render() {
     local target=$music_rms
     case $name in sfx_*) target=$effect_rms ;; esac
     if [ "$kind" = loop ]; then
-        python3 "$here/loop.py" fold "$raw" "$body" "$length" "$pad"
+        python3 -B "$here/loop.py" fold "$raw" "$body" "$length" "$pad"
         master "$name" "$body" "$target" "$pad" "$length"
     else
-        python3 "$here/loop.py" once "$raw" "$body" $((length + $4)) "$fade"
+        python3 -B "$here/loop.py" once "$raw" "$body" $((length + $4)) "$fade"
         master "$name" "$body" "$target"
     fi
     rm -f "$raw" "$body"
@@ -106,39 +115,45 @@ render() {
 }
 
 effects() {
-    python3 "$here/sfx.py" click "$work/click.f32"
+    python3 -B "$here/sfx.py" click "$work/click.f32"
     sox -R -t f32 -r $rate -c 1 "$work/click.f32" -b 16 -c 2 "$work/sfx_button.wav" \
         lowpass 7000 norm -4
     encode sfx_button 9001
 
     # A small room around the laugh, and a slight spread between the ears.
-    python3 "$here/sfx.py" laugh "$work/laugh.f32"
+    python3 -B "$here/sfx.py" laugh "$work/laugh.f32"
     sox -R -t f32 -r $rate -c 1 "$work/laugh.f32" -t f32 -c 2 "$work/laugh2.f32" \
         highpass 90 reverb 22 55 30 60 4 -6 pad 0 0.08
     master sfx_girl_laugh "$work/laugh2.f32" $effect_rms
     encode sfx_girl_laugh 9002
 }
 
-python3 "$here/compose.py" "$work"
+python3 -B "$here/compose.py" "$work"
 
-# Two at a time; any failure fails the build.
+# Two at a time; any failure fails the build, once the running jobs are done.
 pids=()
+failed=0
 serial=9100
 effects &
 pids+=($!)
-while read -r name kind length keep fade room damp width level gain; do
+while read -r name kind length keep fade room damp width rlevel gain; do
     serial=$((serial + 1))
     render "$name" "$kind" "$length" "$keep" "$fade" "$room" "$damp" "$width" \
-        "$level" "$gain" "$serial" &
+        "$rlevel" "$gain" "$serial" &
     pids+=($!)
     if [ ${#pids[@]} -ge 2 ]; then
-        wait "${pids[0]}"
+        wait "${pids[0]}" || failed=1
         pids=("${pids[@]:1}")
     fi
+    [ $failed -eq 0 ] || break
 done <"$work/tracks.txt"
 for pid in "${pids[@]}"; do
-    wait "$pid"
+    wait "$pid" || failed=1
 done
+if [ $failed -ne 0 ]; then
+    echo "build.sh: failed" >&2
+    exit 1
+fi
 
 count=$(find "$out" -maxdepth 1 -name '*.ogg' | wc -l)
 echo "build.sh: $count sounds in $out"

@@ -14,6 +14,7 @@ its end is folded back over its start by the build, so it can repeat forever.
 import os
 import sys
 
+sys.dont_write_bytecode = True      # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from notation import (F, Song, arpeggio, bassline, loop_samples, pad, pedal,  # noqa: E402
@@ -262,15 +263,15 @@ def drama():
         piano.note(start, 4, 26 + (chord.bass - 2) % 12, 80)
         piano.note(start, 4, 38 + (chord.bass - 2) % 12, 78)
 
-    piano.melody("A4q D5q. E5e F5q | F5h. E5e D5e | D5q Bb4q C#5h | D5w |", 19, 64)
+    piano.melody("A4q D5q. E5e F5q | F5h. E5e D5e | D5q Bb4q C#5h | D5w |", 19, 74)
     for start, length, chord in bar(19, 22):
-        piano.note(start, length, 26 + (chord.bass - 2) % 12, 56)
-        piano.note(start, length, 38 + (chord.bass - 2) % 12, 52)
+        piano.note(start, length, 26 + (chord.bass - 2) % 12, 62)
+        piano.note(start, length, 38 + (chord.bass - 2) % 12, 58)
     for p in (50, 53, 57):
         piano.note(s.bar_start(22), 4, p, 48)
     pedal([piano], bar(19, 22))
-    pad(strings, bar(19, 22), 50, 67, 4, 60)
-    strings.ramp(11, 72, 88, 90, 0)
+    pad(strings, bar(19, 22), 50, 67, 4, 68)
+    strings.ramp(11, 72, 88, 104, 0)
     basses.note(72, 16, 38, 70)
     basses.ramp(11, 72, 88, 110, 0)
     return s

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct run_result {
+    int status = -1;
+    std::string output;
+};
+
+run_result run(const std::string& args)
+{
+    run_result r;
+    const std::string command = std::string(ML_PROGRAM) + " " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::array<char, 4096> buf{};
+    while (pipe != nullptr && std::fgets(buf.data(), buf.size(), pipe) != nullptr) {
+        r.output += buf.data();
+    }
+    const int status = pipe != nullptr ? ::pclose(pipe) : -1;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+} // namespace
+
+TEST(check_command, reports_every_error_of_a_broken_script_with_its_line_and_fails)
+{
+    const std::string file = std::string(ML_SOURCE_DIR) + "/tests/data/broken_chapter.txt";
+    const run_result r = run("--assets " ML_ASSETS_DIR " --check " + file);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find(file + ":9: unknown speaker 'Jakob'"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(file + ":10: frame 2 missing"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(file + ":11: unknown sound 'bgm_lullaby'"), std::string::npos) << r.output;
+}
+
+TEST(check_command, passes_the_game_as_built_with_a_one_line_summary)
+{
+    const run_result r = run("--assets " ML_ASSETS_DIR " --check");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.rfind("ok: 11 chapter scripts", 0), 0u) << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1);
+}
+
+TEST(check_command, a_missing_asset_is_named_and_the_game_refuses_to_start)
+{
+    // A copy of the asset list that names one file that is not there.
+    const std::string dir = ::testing::TempDir() + "ml-missing-asset";
+    const std::string setup = "rm -rf " + dir + " && cp -r " ML_ASSETS_DIR " " + dir + " && rm " + dir +
+                              "/portraits/sid.svg";
+    ASSERT_EQ(std::system(setup.c_str()), 0);
+    const run_result check = run("--assets " + dir + " --check");
+    EXPECT_NE(check.status, 0);
+    EXPECT_NE(check.output.find("missing file " + dir + "/portraits/sid.svg"), std::string::npos) << check.output;
+    const run_result start = run("--assets " + dir + " --headless < /dev/null");
+    EXPECT_NE(start.status, 0);
+    EXPECT_NE(start.output.find("portraits/sid.svg"), std::string::npos) << start.output;
+    std::system(("rm -rf " + dir).c_str());
+}
