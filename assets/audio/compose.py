@@ -11,27 +11,26 @@ A loop's last bar shares the harmony of its first, and whatever rings past
 its end is folded back over its start by the build, so it can repeat forever.
 """
 
+import math
 import os
 import sys
 
 sys.dont_write_bytecode = True      # keep the source folder clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from notation import (F, Song, arpeggio, bassline, loop_samples, pad, pedal,  # noqa: E402
-                      progression, stabs, voicing, write_midi, SAMPLE_RATE)
+from notation import (F, SAMPLE_RATE, Song, arpeggio, bass_note, bassline,  # noqa: E402
+                      loop_samples, pad, pedal, progression, stabs, voicing, write_midi)
 
-# General MIDI programs, counted from 0.
+# General MIDI programs, counted from 0, and the drum kits on channel 10.
 PIANO, RHODES, EP2, CELESTA, GLOCK, MUSIC_BOX, VIBES, MARIMBA = 0, 4, 5, 8, 9, 10, 11, 12
-TUBULAR, NYLON, AC_BASS, FRETLESS, SYNTH_BASS, SYNTH_BASS2 = 14, 24, 32, 35, 38, 39
-VIOLIN, CELLO, CONTRABASS, TREMOLO, PIZZ, HARP, TIMPANI = 40, 42, 43, 44, 45, 46, 47
+TUBULAR, NYLON, AC_BASS, FRETLESS, SYNTH_BASS2 = 14, 24, 32, 35, 39
+VIOLIN, CELLO, CONTRABASS, TREMOLO, HARP, TIMPANI = 40, 42, 43, 44, 46, 47
 STRINGS, SLOW_STRINGS, CHOIR, OOHS, HORNS, BRASS = 48, 49, 52, 53, 60, 61
-FLUTE, CLARINET, SQUARE, WARM_PAD, POLYSYNTH, BOWED_GLASS = 73, 71, 80, 89, 90, 92
-HALO_PAD, CRYSTAL, ATMOSPHERE, ECHO_DROPS, REVERSE_CYMBAL = 94, 98, 99, 102, 119
-STANDARD_KIT, TR808_KIT, BRUSH_KIT = 0, 25, 40
+FLUTE, SQUARE, WARM_PAD, POLYSYNTH, BOWED_GLASS, HALO_PAD = 73, 80, 89, 90, 92, 94
+TR808_KIT, BRUSH_KIT = 25, 40
 
 # General MIDI drum notes.
-KICK, RIM, SNARE, CLAP, HAT, PEDAL_HAT, OPEN_HAT = 36, 37, 38, 39, 42, 44, 46
-CRASH, RIDE, TAMBOURINE, SHAKER, LOW_TOM, MID_TOM = 49, 51, 54, 70, 45, 47
+KICK, SNARE, CLAP, HAT, OPEN_HAT, CRASH, SHAKER = 36, 38, 39, 42, 46, 49, 70
 
 
 def player_theme():
@@ -131,7 +130,7 @@ def calm_night():
 
 
 def rapbeat():
-    """Parties and crowds: G minor, a drum machine, a sliding bass and a hook."""
+    """Parties and crowds: G minor, a drum machine, a synth bass and a hook."""
     s = Song("bgm_rapbeat", bpm=94, bars=32, tail=4.0, reverb=(0.45, 0.5, 0.8, 0.5), gain=0.25)
     drums = s.part("drums", TR808_KIT, channel=9, volume=112, reverb=18, vel_jitter=6)
     bass = s.part("bass", SYNTH_BASS2, volume=84, pan=64, reverb=5, vel_jitter=4)
@@ -231,9 +230,9 @@ def drama():
     trem.ramp(11, 0, 8, 30, 84)
     trem.ramp(11, 36, 40, 84, 100)
     bassline(basses, bar(3, 18), "1w", 28, 80)
-    for b in (3, 7):
-        for p in (26, 38):
-            piano.note(s.bar_start(b), 4, p + (0 if b == 3 else 3), 62)
+    for b, root in ((3, "D1"), (7, "F1")):
+        piano.note(s.bar_start(b), 4, root, 62)
+        piano.note(s.bar_start(b), 4, root[0] + "2", 62)
 
     cello.melody("A3q D4q. E4e F4q | F4h. E4e D4e | D4q. C4e Bb3q G3q | A3h C#4q E4q |"
                  "F4q. E4e D4q A4q | Bb4h. A4e G4e | G4q. F4e Eb4q Bb3q | C#4h. E4e G4e |", 3, 82)
@@ -260,13 +259,13 @@ def drama():
         start, _, chord = next(c for c in chords if c[0] == s.bar_start(b))
         for p in voicing(chord, 55, 72, 4):
             piano.note(start, 4, p, 76)
-        piano.note(start, 4, 26 + (chord.bass - 2) % 12, 80)
-        piano.note(start, 4, 38 + (chord.bass - 2) % 12, 78)
+        piano.note(start, 4, bass_note(chord.bass, 26), 80)
+        piano.note(start, 4, bass_note(chord.bass, 26) + 12, 78)
 
     piano.melody("A4q D5q. E5e F5q | F5h. E5e D5e | D5q Bb4q C#5h | D5w |", 19, 74)
     for start, length, chord in bar(19, 22):
-        piano.note(start, length, 26 + (chord.bass - 2) % 12, 62)
-        piano.note(start, length, 38 + (chord.bass - 2) % 12, 58)
+        piano.note(start, length, bass_note(chord.bass, 26), 62)
+        piano.note(start, length, bass_note(chord.bass, 26) + 12, 58)
     for p in (50, 53, 57):
         piano.note(s.bar_start(22), 4, p, 48)
     pedal([piano], bar(19, 22))
@@ -295,13 +294,13 @@ def haunting():
 
     tune = ("E5q G5q B5q | A#5h B5q | C6q. B5e A5q | G5h. | A5q C6q E6q | D#6h E6q |"
             "F#6q. E6e D#6q | B5h. |")
-    answer = "E5q G5q B5q | D6q. C6e B5q | G5q E5q C#5q | B4h. | C5q E5q A5q | F#5q. E5e D#5q | E5h. | rh. |"
+    answer = ("E5q G5q B5q | D6q. C6e B5q | G5q E5q C#5q | B4h. | C5q E5q A5q |"
+              "F#5q. E5e D#5q | E5h. | rh. |")
     box.melody(tune + answer, 1, 74)
-    box.melody(tune, 17, 70, transpose=-13)
+    box.melody(tune, 17, 70, transpose=-13)     # a semitone and an octave down
     box.melody(answer, 25, 72)
     box.melody("B5h. | C6h. | B5h. | rh. |", 33, 56)
     # The box's spring wavers: a slow bend that comes round with the loop.
-    import math
     total = s.end_beat()
     for i in range(int(total * 2)):
         beat = F(i, 2)

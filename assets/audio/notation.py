@@ -5,7 +5,7 @@ they become ticks only when the file is written.
 
 Melody text: notes separated by blanks, bar lines "|" checked against the
 meter. A note is a pitch (C4 is middle C, sharps "#", flats "b"), "r" for a
-rest, or a chord of pitches in brackets ("[C4 E4 G4]" written "[C4.E4.G4]"),
+rest, or pitches struck together, in brackets and joined by dots ("[C4.E4.G4]"),
 followed by a duration built from w h q e s (whole ... sixteenth), t (a
 triplet eighth) and u (a triplet quarter); "." dots the letter before it and
 "+" adds durations ("h+e"). A trailing "~" ties the note into the next one of
@@ -157,7 +157,7 @@ class Note:
 
 class Part:
     def __init__(self, song, name, program, channel, bank=0, volume=100, pan=64,
-                 reverb=40, chorus=0, swing=0, jitter=0, vel_jitter=0):
+                 reverb=40, chorus=0, jitter=0, vel_jitter=0):
         self.song, self.name, self.program, self.channel = song, name, program, channel
         self.bank, self.volume, self.pan, self.reverb, self.chorus = bank, volume, pan, reverb, chorus
         self.notes = []
@@ -265,7 +265,6 @@ class Song:
         self.keep, self.fade = keep, fade
         self.reverb, self.gain = reverb, gain
         self.parts = []
-        self.tempo_changes = []     # (beat, bpm) after the start
         self.length = None          # beats; defaults to the bars
 
     def bar_start(self, bar):
@@ -280,25 +279,11 @@ class Song:
         self.parts.append(p)
         return p
 
-    def tempo_at(self, beat, bpm):
-        self.tempo_changes.append((F(beat), bpm))
-
     def end_beat(self):
         return self.length if self.length is not None else self.bars * self.bar_beats
 
-    def tempo_map(self):
-        return [(F(0), self.bpm)] + sorted(self.tempo_changes)
-
     def seconds(self, beat):
-        beat = F(beat)
-        total, segs = F(0), self.tempo_map()
-        for i, (b, bpm) in enumerate(segs):
-            nxt = segs[i + 1][0] if i + 1 < len(segs) else None
-            if beat <= b:
-                break
-            upto = beat if nxt is None or beat < nxt else nxt
-            total += (upto - b) * F(micro_per_quarter(bpm), 1_000_000)
-        return total
+        return F(beat) * F(micro_per_quarter(self.bpm), 1_000_000)
 
 
 def bass_note(pc, lo):
@@ -430,15 +415,12 @@ def write_midi(song, path):
     """Writes the song; every track ends `tail` seconds after the music so that
     the synthesizer renders the ringing out."""
     end = song.end_beat()
-    last_bpm = song.tempo_map()[-1][1]
-    tail_beats = F(round(song.tail * last_bpm / 60 * PPQ), PPQ)
+    tail_beats = F(round(song.tail * song.bpm / 60 * PPQ), PPQ)
     end_tick = ticks(end + tail_beats)
-    conductor = []
-    for b, bpm in song.tempo_map():
-        conductor.append((ticks(b), 0, b"\xff\x51\x03" + micro_per_quarter(bpm).to_bytes(3, "big")))
-    num = int(song.bar_beats)
-    conductor.append((0, 0, bytes([0xFF, 0x58, 4, num, 2, 24, 8])))
-    conductor.append((end_tick, 9, b"\xff\x2f\x00"))
+    tempo = micro_per_quarter(song.bpm).to_bytes(3, "big")
+    conductor = [(0, 0, b"\xff\x51\x03" + tempo),
+                 (0, 0, bytes([0xFF, 0x58, 4, int(song.bar_beats), 2, 24, 8])),
+                 (end_tick, 9, b"\xff\x2f\x00")]
     chunks = [_track(conductor)]
     for part in song.parts:
         part.humanize()

@@ -33,7 +33,8 @@ public:
     virtual void on_create(world&) {}
     // Every tick, after timers and input.
     virtual void on_tick(world&) {}
-    // Every tick, last. Must only draw: no changes to the game but what drawing itself owns.
+    // Every tick, last. Draws through the canvas; changes nothing but the current font
+    // (and the title card's rounding of the player's look, which belongs to its drawing).
     virtual void on_draw(world& w, canvas& c);
     // A press whose point lies in this object's area.
     virtual void on_press(world&) {}

@@ -477,18 +477,14 @@ void sdl_painter::draw_rect(const draw_call& c, bool rounded)
 
 void sdl_painter::trim_caches()
 {
+    // Texts come and go with every line; sprites are few and kept.
     constexpr std::uint64_t keep_frames = 600;
-    for (auto* cache : {&m_texts, static_cast<std::map<text_key, texture>*>(nullptr)}) {
-        if (cache == nullptr) {
-            break;
-        }
-        for (auto it = cache->begin(); it != cache->end();) {
-            if (m_frame - it->second.used > keep_frames) {
-                SDL_DestroyTexture(it->second.tex);
-                it = cache->erase(it);
-            } else {
-                ++it;
-            }
+    for (auto it = m_texts.begin(); it != m_texts.end();) {
+        if (m_frame - it->second.used > keep_frames) {
+            SDL_DestroyTexture(it->second.tex);
+            it = m_texts.erase(it);
+        } else {
+            ++it;
         }
     }
 }

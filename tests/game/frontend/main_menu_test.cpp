@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ml {
 
 namespace {
@@ -372,18 +374,22 @@ TEST(main_menu, the_players_head_shows_the_saved_look_and_the_name_only_on_the_m
 TEST(easteregg, removes_itself_below_chapter_2_and_then_takes_no_press)
 {
     const placed_object at = trigger_place();
-    for (const char* saved : {"", "current_chapter=1\n", "current_chapter=0\n", "current_chapter=1.5\n"}) {
+    for (const char* saved : {static_cast<const char*>(nullptr), "current_chapter=1\n", "current_chapter=0\n",
+                              "current_chapter=1.5\n"}) {
         session g;
-        g.save(saved);
+        if (saved) {
+            g.save(saved);
+        }
         g.enter("myroom_mainmenu");
-        EXPECT_EQ(g.w().count("easteregg_orbisk"), 0u) << saved;
+        const std::string what = saved ? saved : "no save file";
+        EXPECT_EQ(g.w().count("easteregg_orbisk"), 0u) << what;
         for (int i = 0; i < 700; ++i) {
             g.tick();
-            ASSERT_EQ(g.drawn("spr_easteregg_orbisk"), nullptr) << saved;
+            ASSERT_EQ(g.drawn("spr_easteregg_orbisk"), nullptr) << what;
         }
         g.tap(at.x, at.y);
-        EXPECT_EQ(g.w().scene(), "myroom_mainmenu") << saved;
-        EXPECT_TRUE(g.heard().empty()) << saved;
+        EXPECT_EQ(g.w().scene(), "myroom_mainmenu") << what;
+        EXPECT_TRUE(g.heard().empty()) << what;
     }
 }
 

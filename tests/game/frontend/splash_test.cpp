@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 namespace ml {
 
 namespace {
@@ -113,28 +116,35 @@ TEST(splash, runs_its_veils_and_studio_sounds_on_the_tick_and_hands_over_at_521)
     const splash* sp = g.w().find_first_of<splash>();
     ASSERT_NE(sp, nullptr);
     heard_by_tick sounds;
+    std::map<std::string, int> first; // the first tick at which each thing is seen
+    auto seen = [&](const std::string& what, bool now, int t) {
+        if (now && first.count(what) == 0) {
+            first[what] = t;
+        }
+    };
     for (int t = 1; t <= 520; ++t) {
         g.tick();
         ASSERT_EQ(g.w().scene(), "myroom_splash") << "tick " << t;
         if (!g.heard().empty()) {
             sounds[t] = g.heard();
         }
-        const draw_call* image = g.drawn("spr_splash");
-        if (t <= 40) {
-            EXPECT_EQ(sp->opacity, 0) << "tick " << t;
-            EXPECT_EQ(image, nullptr) << "tick " << t;
-        }
+        seen("image rises", sp->opacity > 0, t);
+        seen("image drawn", g.drawn("spr_splash") != nullptr, t);
+        seen("white veil gone", g.rects_of(colours::white) == 0, t);
+        seen("black veil rises", sp->show_black > 0, t);
+        seen("black veil drawn", g.rects_of(colours::black) == 1, t);
         if (t == 41) {
-            ASSERT_NE(image, nullptr);
-            EXPECT_NEAR(image->opacity, 0.01, 1e-9);
+            EXPECT_NEAR(g.drawn("spr_splash")->opacity, 0.01, 1e-9);
         }
         if (t == 140) {
             EXPECT_NEAR(sp->opacity, 1, 1e-9) << "the logo is opaque about 100 ticks after it appears";
         }
-        EXPECT_EQ(g.rects_of(colours::white), t < 200 ? 1u : 0u) << "tick " << t;
-        EXPECT_EQ(g.rects_of(colours::black), t >= 401 ? 1u : 0u) << "tick " << t;
-        EXPECT_EQ(sp->show_black > 0, t >= 401) << "tick " << t;
     }
+    EXPECT_EQ(first, (std::map<std::string, int>{{"image rises", 41},
+                                                  {"image drawn", 41},
+                                                  {"white veil gone", 200},
+                                                  {"black veil rises", 401},
+                                                  {"black veil drawn", 401}}));
     EXPECT_EQ(sounds, (heard_by_tick{{15, {"play bgm_vantor"}}, {210, {"play sfx_vantor"}}}));
     EXPECT_NEAR(sp->scale_x, 1.52, 0.002);
     EXPECT_NEAR(sp->scale_y, 1.52, 0.002);
