@@ -37,7 +37,7 @@ quality=3
 pad=$((3 * rate))   # seconds of the loop's other end around it while mastering
 
 level() {   # level FIELD FILE(raw float stereo): a value of sox's stats
-    sox -t f32 -r $rate -c 2 "$2" -n stats 2>&1 |
+    sox -t f32 -L -r $rate -c 2 "$2" -n stats 2>&1 |
         awk -v f="$1" '$0 ~ "^" f " " { print $(NF - 2); found = 1 } END { exit !found }'
 }
 
@@ -62,13 +62,13 @@ master() {
         limit="compand 0,0.08 1:-90,-90,$threshold,$threshold,0,$threshold 0 -90 0.003"
     fi
     # shellcheck disable=SC2086
-    sox -R -t f32 -r $rate -c 2 "$in" -t f32 "$mid" gain "$pre" highpass 16 $limit $trim
+    sox -R -t f32 -L -r $rate -c 2 "$in" -t f32 -L "$mid" gain "$pre" highpass 16 $limit $trim
     pk=$(level "Pk lev dB" "$mid")
     rms=$(level "RMS lev dB" "$mid")
     local gain
     gain=$(awk -v p="$pk" -v r="$rms" -v t="$target" -v ce="$ceiling" \
         'BEGIN { g = t - r; if (p + g > ce) g = ce - p; print g }')
-    sox -R -t f32 -r $rate -c 2 "$mid" -b 16 "$work/$name.wav" gain "$gain"
+    sox -R -t f32 -L -r $rate -c 2 "$mid" -b 16 "$work/$name.wav" gain "$gain"
     rm -f "$mid"
 }
 
@@ -116,13 +116,13 @@ render() {
 
 effects() {
     python3 -B "$here/sfx.py" click "$work/click.f32"
-    sox -R -t f32 -r $rate -c 1 "$work/click.f32" -b 16 -c 2 "$work/sfx_button.wav" \
+    sox -R -t f32 -L -r $rate -c 1 "$work/click.f32" -b 16 -c 2 "$work/sfx_button.wav" \
         lowpass 7000 norm -4
     encode sfx_button 9001
 
     # A small room around the laugh, and a slight spread between the ears.
     python3 -B "$here/sfx.py" laugh "$work/laugh.f32"
-    sox -R -t f32 -r $rate -c 1 "$work/laugh.f32" -t f32 -c 2 "$work/laugh2.f32" \
+    sox -R -t f32 -L -r $rate -c 1 "$work/laugh.f32" -t f32 -L -c 2 "$work/laugh2.f32" \
         highpass 90 reverb 22 55 30 60 4 -6 pad 0 0.08
     master sfx_girl_laugh "$work/laugh2.f32" $effect_rms
     encode sfx_girl_laugh 9002

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace ml {
@@ -116,7 +118,7 @@ void sdl_audio::set_gain(double gain)
 {
     m_gain = gain;
     if (m_open) {
-        const int volume = static_cast<int>(gain * MIX_MAX_VOLUME + 0.5);
+        const int volume = static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
         Mix_MasterVolume(volume);
         Mix_VolumeMusic(volume);
     }

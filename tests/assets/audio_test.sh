@@ -38,7 +38,7 @@ total_bytes=0
 seam_check() {
     python3 - "$1" <<'EOF'
 import array, subprocess, sys
-raw = subprocess.run(["sox", sys.argv[1], "-t", "f32", "-e", "floating-point", "-"],
+raw = subprocess.run(["sox", sys.argv[1], "-t", "f32", "-L", "-"],
                      check=True, capture_output=True).stdout
 a = array.array("f")
 a.frombytes(raw)

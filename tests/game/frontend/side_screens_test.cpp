@@ -94,7 +94,8 @@ private:
 // The addresses as the game's settings file gives them, read apart from the game's own reader.
 std::string address(std::string_view name)
 {
-    const ini_document doc = ini_document::parse(test::read_text(std::filesystem::path(ML_SOURCE_DIR) / "assets" / "settings.ini"));
+    const std::filesystem::path file = std::filesystem::path(ML_SOURCE_DIR) / "assets" / "settings.ini";
+    const ini_document doc = ini_document::parse(test::read_text(file));
     const std::string value = doc.value("links", name).value_or("");
     EXPECT_EQ(value.rfind("https://", 0), 0u) << name << " = " << value;
     return value;
