@@ -1,5 +1,7 @@
 #include "tests/test_support.hpp"
 
+#include "game/runtime/ini_document.hpp"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -42,16 +44,22 @@ std::filesystem::path game_session::save_file() const
     return m_dir.path() / "savegame.ini";
 }
 
+void game_session::step(const std::vector<input_event>& events)
+{
+    m_step_start = all_heard().size();
+    m_host->step(events);
+}
+
 void game_session::tick(int n)
 {
     for (int i = 0; i < n; ++i) {
-        m_host->step({});
+        step();
     }
 }
 
 void game_session::tap(double x, double y)
 {
-    m_host->step({input_event::press(x, y), input_event::release(x, y)});
+    step({input_event::press(x, y), input_event::release(x, y)});
 }
 
 void game_session::tap(const std::string& kind)
@@ -65,7 +73,59 @@ void game_session::tap(const std::string& kind)
 
 void game_session::key(int code)
 {
-    m_host->step({input_event::key(code)});
+    step({input_event::key(code)});
+}
+
+void game_session::enter(const std::string& scene)
+{
+    m_step_start = all_heard().size();
+    w().jump_to_scene(scene);
+}
+
+std::vector<std::string> game_session::heard() const
+{
+    const auto& all = all_heard();
+    return {all.begin() + static_cast<std::ptrdiff_t>(m_step_start), all.end()};
+}
+
+const draw_call* game_session::drawn(std::string_view sprite) const
+{
+    for (const draw_call& c : m_host->last_frame()) {
+        if (c.kind == draw_call::op::sprite && c.name == sprite) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> game_session::texts() const
+{
+    std::vector<std::string> out;
+    for (const draw_call& c : m_host->last_frame()) {
+        if (c.kind == draw_call::op::text) {
+            out.push_back(c.text);
+        }
+    }
+    return out;
+}
+
+std::size_t game_session::rects_of(colour col) const
+{
+    std::size_t n = 0;
+    for (const draw_call& c : m_host->last_frame()) {
+        n += c.kind == draw_call::op::rect && c.colours.top_left == col ? 1 : 0;
+    }
+    return n;
+}
+
+void game_session::save(const std::string& ini_lines) const
+{
+    write_text(save_file(), "[save1]\n" + ini_lines);
+}
+
+std::optional<double> game_session::saved_number(std::string_view key) const
+{
+    return ini_document::parse(read_text(save_file())).number("save1", key);
 }
 
 std::string game_session::run(const std::string& command)

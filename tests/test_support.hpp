@@ -40,6 +40,8 @@ public:
     const std::filesystem::path& save_dir() const { return m_dir.path(); }
     std::filesystem::path save_file() const;
 
+    // One tick with these events.
+    void step(const std::vector<input_event>& events = {});
     void tick(int n = 1);
     // A press and its release at a scene point, in one tick.
     void tap(double x, double y);
@@ -48,12 +50,27 @@ public:
     // A tap where no object stands (the dialogue box's middle).
     void tap_anywhere() { tap(400, 60); }
     void key(int code);
-    void enter(const std::string& scene) { w().jump_to_scene(scene); }
+    void enter(const std::string& scene);
     std::string run(const std::string& command);
+
+    // The sound requests of the last step or scene entry, and of the whole session
+    // ("loop NAME", "play NAME", "stop_all"): a once-played sound that was never
+    // rendered ends within its tick, so what plays afterwards does not show them all.
+    std::vector<std::string> heard() const;
+    const std::vector<std::string>& all_heard() const { return m_host->backend().sound.requests(); }
+    // The first sprite of that name in the last frame, or null.
+    const draw_call* drawn(std::string_view sprite) const;
+    std::vector<std::string> texts() const;
+    std::size_t rects_of(colour c) const;
+    const std::vector<std::string>& links() const { return m_host->backend().link.opened; }
+    // Writes a save file holding these lines of section save1.
+    void save(const std::string& ini_lines) const;
+    std::optional<double> saved_number(std::string_view key) const;
 
 private:
     temp_dir m_dir;
     std::unique_ptr<headless_host> m_host;
+    std::size_t m_step_start = 0;
 };
 
 std::string read_text(const std::filesystem::path& file);

@@ -254,10 +254,12 @@ void world::flush()
         }
         m_added.clear();
         if (m_restart) {
+            // A fresh world: nothing of the old one goes on, its music included.
             m_restart = false;
             m_next_scene.clear();
             m_objects.clear();
             m_font.clear();
+            m_services.sound.stop_all();
             enter_scene(m_scenes.front().name);
             continue;
         }

@@ -109,6 +109,8 @@ void store::on_create(world& w)
 {
     w.ad().init(m_settings.ad_unit);
     set_start_values();
+    // After a restart the switch reads "on" again, so the sound must be on too.
+    w.sound().set_gain(master_volume);
 }
 
 void store::on_key(world& w, int code)

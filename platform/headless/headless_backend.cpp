@@ -25,6 +25,7 @@ long headless_audio::length_ticks(std::string_view name) const
 
 void headless_audio::play(std::string_view name, bool loop)
 {
+    m_requests.push_back((loop ? "loop " : "play ") + std::string(name));
     m_playing.push_back(playing{std::string(name), loop, loop ? 0 : length_ticks(name)});
 }
 

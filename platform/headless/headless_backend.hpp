@@ -25,7 +25,11 @@ public:
     explicit headless_audio(const asset_catalog& assets) : m_assets(assets) {}
 
     void play(std::string_view name, bool loop) override;
-    void stop_all() override { m_playing.clear(); }
+    void stop_all() override
+    {
+        m_requests.emplace_back("stop_all");
+        m_playing.clear();
+    }
     bool is_playing(std::string_view name) const override;
     void set_gain(double gain) override { m_gain = gain; }
     void advance_tick() override;
@@ -37,12 +41,15 @@ public:
     };
     const std::vector<playing>& now_playing() const { return m_playing; }
     double gain() const { return m_gain; }
+    // Every request so far: "loop NAME", "play NAME" (once) or "stop_all".
+    const std::vector<std::string>& requests() const { return m_requests; }
     // Ticks that a once-played sound lasts.
     long length_ticks(std::string_view name) const;
 
 private:
     const asset_catalog& m_assets;
     std::vector<playing> m_playing;
+    std::vector<std::string> m_requests;
     mutable std::map<std::string, long, std::less<>> m_lengths;
     double m_gain = 1;
 };

@@ -106,11 +106,14 @@ TEST(store, the_back_key_removes_the_banner_and_restarts_at_the_splash_with_a_fr
     g.tap_anywhere();
     g.s().chris_love = 5;
     g.s().master_volume = 0;
+    g.backend().sound.set_gain(0);
     const auto calls_before = g.backend().ad.calls.size();
     g.key(keys::backspace);
     EXPECT_EQ(g.w().scene(), "myroom_splash");
     EXPECT_EQ(g.s().chris_love, 0);
     EXPECT_EQ(g.s().master_volume, 1);
+    EXPECT_EQ(g.backend().sound.gain(), 1) << "the sound switch and the sound agree again";
+    EXPECT_TRUE(g.backend().sound.now_playing().empty()) << "the chapter's music does not go on under the splash";
     EXPECT_EQ(g.w().count("store"), 1u);
     const auto& calls = g.backend().ad.calls;
     ASSERT_GE(calls.size(), calls_before + 2);
