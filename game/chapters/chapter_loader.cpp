@@ -443,14 +443,7 @@ chapter_load parser::run(std::string_view text)
 {
     m_script.file = m_file;
     int line_no = 0;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t eol = text.find('\n', pos);
-        if (eol == std::string_view::npos) {
-            eol = text.size();
-        }
-        const std::string_view line = text.substr(pos, eol - pos);
-        pos = eol + 1;
+    for (const std::string_view line : split_lines(text)) {
         ++line_no;
         const std::size_t first = line.find_first_not_of(" \t\r");
         if (first == std::string_view::npos || line[first] == '#') {

@@ -110,14 +110,7 @@ asset_catalog asset_catalog::parse(std::string_view text, const std::filesystem:
     asset_catalog c;
     c.m_root = root;
     std::size_t line_no = 0;
-    std::size_t pos = 0;
-    while (pos <= text.size()) {
-        std::size_t eol = text.find('\n', pos);
-        if (eol == std::string_view::npos) {
-            eol = text.size();
-        }
-        const std::string_view line = text.substr(pos, eol - pos);
-        pos = eol + 1;
+    for (const std::string_view line : split_lines(text)) {
         ++line_no;
         const std::string where = std::string(file_name) + ":" + std::to_string(line_no) + ": ";
         const std::size_t first = line.find_first_not_of(" \t\r");

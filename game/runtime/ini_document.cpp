@@ -112,14 +112,8 @@ ini_document ini_document::parse(std::string_view text)
 {
     ini_document doc;
     section* current = nullptr;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t eol = text.find('\n', pos);
-        if (eol == std::string_view::npos) {
-            eol = text.size();
-        }
-        const std::string_view line = trim(text.substr(pos, eol - pos));
-        pos = eol + 1;
+    for (const std::string_view raw_line : split_lines(text)) {
+        const std::string_view line = trim(raw_line);
         if (line.empty() || line.front() == ';' || line.front() == '#') {
             continue;
         }

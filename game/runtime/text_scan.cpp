@@ -1,5 +1,6 @@
 #include "game/runtime/text_scan.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -58,6 +59,18 @@ scanned_line scan_words(std::string_view line)
         out.words.push_back(std::move(w));
     }
     return out;
+}
+
+std::vector<std::string_view> split_lines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t eol = std::min(text.find('\n', pos), text.size());
+        lines.push_back(text.substr(pos, eol - pos));
+        pos = eol + 1;
+    }
+    return lines;
 }
 
 std::optional<double> parse_number(std::string_view text)

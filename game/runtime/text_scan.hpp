@@ -22,6 +22,9 @@ struct scanned_line {
 
 scanned_line scan_words(std::string_view line);
 
+// The lines of a text, split at "\n" (a final line without one included).
+std::vector<std::string_view> split_lines(std::string_view text);
+
 // Whole-string number parse: true only for a finite number and nothing else.
 std::optional<double> parse_number(std::string_view text);
 
