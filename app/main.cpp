@@ -1,3 +1,4 @@
+#include "app/asset_tools.hpp"
 #include "app/headless_host.hpp"
 #include "app/options.hpp"
 #include "app/script_driver.hpp"
