@@ -10,14 +10,18 @@ file(GLOB CHAPTER_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/chapters/*.tx
 set(FONT_FILES
   /usr/share/fonts/truetype/lato/Lato-Regular.ttf
   /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
-  /usr/share/fonts/opentype/ebgaramond/EBGaramond12-Italic.otf)
+  /usr/share/fonts/opentype/ebgaramond/EBGaramond12-Italic.otf
+  /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf
+  /usr/share/fonts/truetype/noto/NotoColorEmoji.ttf)
 set(FONT_LICENCES
   /usr/share/doc/fonts-lato/copyright
   /usr/share/doc/fonts-comfortaa/copyright
-  /usr/share/doc/fonts-ebgaramond/copyright)
+  /usr/share/doc/fonts-ebgaramond/copyright
+  /usr/share/doc/fonts-droid-fallback/copyright
+  /usr/share/doc/fonts-noto-color-emoji/copyright)
 foreach(f IN LISTS FONT_FILES FONT_LICENCES)
   if(NOT EXISTS ${f})
-    message(FATAL_ERROR "${f} is missing: install fonts-lato, fonts-comfortaa and fonts-ebgaramond (tools/setup.sh does)")
+    message(FATAL_ERROR "${f} is missing: install fonts-lato, fonts-comfortaa, fonts-ebgaramond, fonts-droid-fallback and fonts-noto-color-emoji (tools/setup.sh does)")
   endif()
 endforeach()
 
@@ -39,6 +43,8 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-lato/copyright ${ASSET_OUT}/fonts/LICENSE-Lato.txt
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-comfortaa/copyright ${ASSET_OUT}/fonts/LICENSE-Comfortaa.txt
   COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-ebgaramond/copyright ${ASSET_OUT}/fonts/LICENSE-EBGaramond.txt
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-droid-fallback/copyright ${ASSET_OUT}/fonts/LICENSE-DroidSansFallback.txt
+  COMMAND ${CMAKE_COMMAND} -E copy /usr/share/doc/fonts-noto-color-emoji/copyright ${ASSET_OUT}/fonts/LICENSE-NotoColorEmoji.txt
   COMMAND ${CMAKE_COMMAND} -E touch ${ASSET_OUT}/.files.stamp
   DEPENDS ${SPRITE_FILES} ${CHAPTER_FILES} ${CMAKE_SOURCE_DIR}/assets/assets.txt ${CMAKE_SOURCE_DIR}/assets/settings.ini
   COMMENT "Laying out build/assets"

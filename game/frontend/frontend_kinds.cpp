@@ -60,7 +60,8 @@ void add_frontend_kinds(kind_registry& k, const settings& config)
         return std::make_unique<text_block>(std::vector<std::string>{
             "Midnight Letters, a game by Vantor",
             "Story, art, music and code: the Vantor studio",
-            "Fonts: Lato, Comfortaa and EB Garamond (SIL Open Font License)",
+            "Fonts: Lato, Comfortaa, EB Garamond, Noto Color Emoji (SIL OFL)",
+            "and Droid Sans Fallback (Apache License 2.0)",
             "Thank you for reading.",
         });
     });

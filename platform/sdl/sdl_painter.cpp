@@ -28,34 +28,6 @@ SDL_Colour sdl_colour(colour c, double opacity)
     return SDL_Colour{c.r, c.g, c.b, alpha_of(opacity)};
 }
 
-// White text lines are combined by keeping the stronger alpha: exact for
-// white-on-transparent, and lines that touch do not erase each other.
-void blit_max_alpha(SDL_Surface* src, SDL_Surface* dst, int dx, int dy)
-{
-    SDL_LockSurface(src);
-    SDL_LockSurface(dst);
-    for (int y = 0; y < src->h; ++y) {
-        const int ty = y + dy;
-        if (ty < 0 || ty >= dst->h) {
-            continue;
-        }
-        const auto* s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
-        auto* d = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + ty * dst->pitch);
-        for (int x = 0; x < src->w; ++x) {
-            const int tx = x + dx;
-            if (tx < 0 || tx >= dst->w) {
-                continue;
-            }
-            const Uint32 a = s[x] >> 24;
-            if (a > (d[tx] >> 24)) {
-                d[tx] = (a << 24) | 0x00FFFFFF;
-            }
-        }
-    }
-    SDL_UnlockSurface(dst);
-    SDL_UnlockSurface(src);
-}
-
 std::vector<SDL_FPoint> rounded_outline(SDL_FRect r, float radius)
 {
     radius = std::min({radius, r.w / 2, r.h / 2});
@@ -203,14 +175,29 @@ TTF_Font* sdl_painter::font(const std::string& name, double size_in_scene)
     return font;
 }
 
+std::optional<font_chain> sdl_painter::chain(const std::string& name)
+{
+    TTF_Font* primary = font(name, 0);
+    if (primary == nullptr) {
+        return std::nullopt;
+    }
+    const font_asset* f = m_assets.font(name);
+    const double size = f != nullptr ? f->size : m_assets.font("font_dialogue")->size;
+    std::vector<TTF_Font*> fallbacks;
+    for (const char* extra : {"font_fallback", "font_emoji"}) {
+        if (m_assets.font(extra) != nullptr) {
+            if (TTF_Font* fb = font(extra, size)) {
+                fallbacks.push_back(fb);
+            }
+        }
+    }
+    return font_chain(primary, std::move(fallbacks));
+}
+
 double sdl_painter::measure(const std::string& font_name, const std::string& text)
 {
-    TTF_Font* f = font(font_name, 0);
-    int w = 0;
-    if (f != nullptr && !text.empty()) {
-        TTF_SizeUTF8(f, text.c_str(), &w, nullptr);
-    }
-    return w / m_scale;
+    const auto c = chain(font_name);
+    return c ? c->width(text) / m_scale : 0;
 }
 
 void sdl_painter::prefetch()
@@ -320,13 +307,13 @@ void sdl_painter::draw_sprite(const draw_call& c)
 
 sdl_painter::texture* sdl_painter::text_texture(const draw_call& c)
 {
-    TTF_Font* f = font(c.name, 0);
-    if (f == nullptr) {
+    const auto fonts = chain(c.name);
+    if (!fonts) {
         return nullptr;
     }
     const int wrap_px = c.wrap > 0 ? static_cast<int>(std::lround(c.wrap * m_scale)) : 0;
-    const int sep_px = c.sep > 0 ? static_cast<int>(std::lround(c.sep * m_scale)) : TTF_FontLineSkip(f);
-    const text_key key{c.name, TTF_FontHeight(f), (c.literal ? "L" : "T") + c.text, wrap_px, sep_px};
+    const int sep_px = c.sep > 0 ? static_cast<int>(std::lround(c.sep * m_scale)) : fonts->line_skip();
+    const text_key key{c.name, fonts->height(), (c.literal ? "L" : "T") + c.text, wrap_px, sep_px};
     const auto it = m_texts.find(key);
     if (it != m_texts.end()) {
         it->second.used = m_frame;
@@ -334,29 +321,26 @@ sdl_painter::texture* sdl_painter::text_texture(const draw_call& c)
     }
     texture& t = m_texts[key];
     t.used = m_frame;
-    const auto lines = c.literal ? std::vector<std::string>{c.text} : layout_lines(c.text, wrap_px, [f](std::string_view piece) {
-        int w = 0;
-        const std::string s(piece);
-        if (!s.empty()) {
-            TTF_SizeUTF8(f, s.c_str(), &w, nullptr);
-        }
-        return static_cast<double>(w);
-    });
+    const auto lines = c.literal ? std::vector<std::string>{c.text}
+                                 : layout_lines(c.text, wrap_px, [&fonts](std::string_view piece) {
+                                       return static_cast<double>(fonts->width(piece));
+                                   });
     std::vector<SDL_Surface*> rendered;
     int width = 1;
     for (const std::string& line : lines) {
-        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Colour{255, 255, 255, 255});
-        SDL_Surface* converted = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        SDL_FreeSurface(s);
-        rendered.push_back(converted);
-        width = std::max(width, converted ? converted->w : 0);
+        SDL_Surface* s = fonts->render(line);
+        rendered.push_back(s);
+        width = std::max(width, s ? s->w : 0);
     }
-    const int height = std::max(1, static_cast<int>(lines.size() - 1) * sep_px + TTF_FontHeight(f));
+    const int height = std::max(1, static_cast<int>(lines.size() - 1) * sep_px + fonts->height());
     SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Transparent white underneath, so white text keeps clean edges where lines are blended on.
     SDL_FillRect(all, nullptr, 0x00FFFFFF);
     for (std::size_t i = 0; i < rendered.size(); ++i) {
         if (rendered[i] != nullptr) {
-            blit_max_alpha(rendered[i], all, 0, static_cast<int>(i) * sep_px);
+            SDL_Rect at{0, static_cast<int>(i) * sep_px, rendered[i]->w, rendered[i]->h};
+            SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(rendered[i], nullptr, all, &at);
             SDL_FreeSurface(rendered[i]);
         }
     }

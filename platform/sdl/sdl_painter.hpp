@@ -2,12 +2,14 @@
 
 #include "game/runtime/asset_catalog.hpp"
 #include "game/runtime/draw_list.hpp"
+#include "platform/sdl/font_chain.hpp"
 #include "platform/sdl/raster_worker.hpp"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -54,6 +56,8 @@ private:
     using text_key = std::tuple<std::string, int, std::string, int, int>;
 
     TTF_Font* font(const std::string& name, double size_in_scene);
+    // A font with the game's fallback fonts behind it, at the current scale.
+    std::optional<font_chain> chain(const std::string& name);
     texture* sprite_texture(const sprite_asset& s, int image, double object_scale);
     texture* text_texture(const draw_call& c);
     void draw_sprite(const draw_call& c);
