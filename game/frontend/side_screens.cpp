@@ -43,6 +43,9 @@ void text_block::on_draw(world& w, canvas& c)
 {
     // Centred by estimate: the dialogue font averages about 9 pixels a character.
     constexpr double char_width = 9;
+    // A quiet panel behind the lines keeps them readable over any backdrop.
+    const double bottom = y + static_cast<double>(m_lines.size()) * 28 + 8;
+    c.round_rect(x - 320, y - 14, x + 320, bottom, colour{20, 26, 51}, 0.6, true);
     double line_y = y;
     for (const std::string& line : m_lines) {
         std::size_t chars = 0;
