@@ -38,8 +38,6 @@ public:
         return it == m_kinds.end() ? nullptr : &it->second;
     }
 
-    const std::map<std::string, kind_info, std::less<>>& kinds() const { return m_kinds; }
-
 private:
     std::map<std::string, kind_info, std::less<>> m_kinds;
 };

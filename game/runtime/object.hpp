@@ -51,11 +51,9 @@ public:
     virtual std::optional<area> press_area(const world& w) const;
 
     const std::string& kind() const { return m_kind; }
-    const std::string& parent_kind() const { return m_parent; }
     // True for the object's own kind and for its parent kind.
     bool is_kind(std::string_view k) const { return m_kind == k || (!m_parent.empty() && m_parent == k); }
     bool is_removed() const { return m_removed; }
-    std::uint64_t serial() const { return m_serial; }
 
     // Countdown timers in ticks; 0 or less leaves a timer idle.
     void set_timer(int index, int ticks) { m_timers.at(static_cast<std::size_t>(index)) = ticks; }
@@ -79,7 +77,6 @@ private:
     std::string m_kind;
     std::string m_parent;
     bool m_removed = false;
-    std::uint64_t m_serial = 0;
     std::array<int, timer_count> m_timers{};
 };
 

@@ -17,7 +17,6 @@ scanned_line scan_words(std::string_view line)
             continue;
         }
         scanned_word w;
-        w.column = i + 1;
         if (c == '"') {
             w.quoted = true;
             ++i;

@@ -12,7 +12,6 @@ namespace ml {
 struct scanned_word {
     std::string text;
     bool quoted = false;
-    std::size_t column = 0;
 };
 
 struct scanned_line {

@@ -77,7 +77,6 @@ object* world::create(std::string_view kind, double x, double y)
     std::unique_ptr<object> o = info->make();
     o->m_kind = std::string(kind);
     o->m_parent = info->parent;
-    o->m_serial = ++m_serial;
     o->x = x;
     o->y = y;
     object* raw = o.get();

@@ -148,7 +148,6 @@ private:
     bool m_restart = false;
     bool m_ended = false;
     std::uint64_t m_ticks = 0;
-    std::uint64_t m_serial = 0;
     press_order m_press_order = press_order::objects_first;
 };
 

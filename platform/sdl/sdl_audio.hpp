@@ -29,7 +29,6 @@ public:
     };
     std::vector<playing> now_playing() const;
     double gain() const { return m_gain; }
-    bool is_open() const { return m_open; }
 
 private:
     const asset_catalog& m_assets;
