@@ -5,7 +5,7 @@
 
 #include "game/runtime/ini_document.hpp"
 #include "game/state/save_file.hpp"
-#include "tests/chapters/frame_table.hpp"
+#include "tests/game/chapters/frame_table.hpp"
 #include "tests/test_support.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "tests/chapters/chapter_player.hpp"
+#include "tests/game/chapters/chapter_player.hpp"
 
 #include <gtest/gtest.h>
 
