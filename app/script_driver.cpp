@@ -126,6 +126,9 @@ std::string frame_json(driver_host& host)
             j.raw(",").key("x").number(c.x).raw(",").key("y").number(c.y);
             j.raw(",").key("text").string(c.text);
             j.raw(",").key("wrap").number(c.wrap).raw(",").key("sep").number(c.sep);
+            if (c.centred) {
+                j.raw(",").key("centred").boolean(true);
+            }
             j.raw(",").key("opacity").number(c.opacity).raw(",").key("colours").raw("[");
             const colour corners[] = {c.colours.top_left, c.colours.top_right, c.colours.bottom_right,
                                       c.colours.bottom_left};

@@ -39,24 +39,17 @@ void link_button::on_press(world& w)
     w.link().open(m_address);
 }
 
-void text_block::on_draw(world& w, canvas& c)
+void text_block::on_draw(world&, canvas& c)
 {
-    // Centred by estimate: the dialogue font averages about 9 pixels a character.
-    constexpr double char_width = 9;
+    constexpr double line_height = 28;
     // A quiet panel behind the lines keeps them readable over any backdrop.
-    const double bottom = y + static_cast<double>(m_lines.size()) * 28 + 8;
+    const double bottom = y + static_cast<double>(m_lines.size()) * line_height + 8;
     c.round_rect(x - 320, y - 14, x + 320, bottom, colour{20, 26, 51}, 0.6, true);
     double line_y = y;
     for (const std::string& line : m_lines) {
-        std::size_t chars = 0;
-        for (const unsigned char ch : line) {
-            chars += (ch & 0xC0) != 0x80 ? 1 : 0;
-        }
-        c.text("font_dialogue", x - static_cast<double>(chars) * char_width / 2, line_y, line, 0, 0,
-               corner_colours::crossed(colours::white, colours::silver), 1);
-        line_y += 28;
+        c.text_centred("font_dialogue", x, line_y, line, corner_colours::crossed(colours::white, colours::silver), 1);
+        line_y += line_height;
     }
-    (void)w;
 }
 
 } // namespace ml

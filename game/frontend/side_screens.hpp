@@ -38,7 +38,7 @@ private:
     bool m_sound;
 };
 
-// Lines of text centred on the object's x, in the dialogue font.
+// Lines of text centred on the object's x, in the dialogue font, on a panel.
 class text_block final : public object {
 public:
     explicit text_block(std::vector<std::string> lines) : m_lines(std::move(lines)) {}

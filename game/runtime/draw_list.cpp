@@ -61,4 +61,11 @@ void draw_list::text(std::string_view font, double x, double y, std::string_view
     m_calls.push_back(std::move(c));
 }
 
+void draw_list::text_centred(std::string_view font, double x, double y, std::string_view text,
+                             const corner_colours& colours, double opacity)
+{
+    this->text(font, x, y, text, 0, 0, colours, opacity);
+    m_calls.back().centred = true;
+}
+
 } // namespace ml

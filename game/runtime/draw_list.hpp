@@ -26,6 +26,7 @@ struct draw_call {
     double sep = 0;
     corner_colours colours;
     bool literal = false; // text only: "#" is drawn as itself (an editing field shows what was typed)
+    bool centred = false; // text only: x is the centre of each line
     bool operator==(const draw_call&) const = default;
 };
 
@@ -40,6 +41,8 @@ public:
     void round_rect(double x1, double y1, double x2, double y2, colour c, double opacity, bool filled) override;
     void text(std::string_view font, double x, double y, std::string_view text, double wrap, double sep,
               const corner_colours& colours, double opacity) override;
+    void text_centred(std::string_view font, double x, double y, std::string_view text, const corner_colours& colours,
+                      double opacity) override;
 
     void clear() { m_calls.clear(); }
     // Marks the text just recorded as literal.

@@ -313,7 +313,7 @@ sdl_painter::texture* sdl_painter::text_texture(const draw_call& c)
     }
     const int wrap_px = c.wrap > 0 ? static_cast<int>(std::lround(c.wrap * m_scale)) : 0;
     const int sep_px = c.sep > 0 ? static_cast<int>(std::lround(c.sep * m_scale)) : fonts->line_skip();
-    const text_key key{c.name, fonts->height(), (c.literal ? "L" : "T") + c.text, wrap_px, sep_px};
+    const text_key key{c.name, fonts->height(), (c.literal ? "L" : c.centred ? "C" : "T") + c.text, wrap_px, sep_px};
     const auto it = m_texts.find(key);
     if (it != m_texts.end()) {
         it->second.used = m_frame;
@@ -338,7 +338,7 @@ sdl_painter::texture* sdl_painter::text_texture(const draw_call& c)
     SDL_FillRect(all, nullptr, 0x00FFFFFF);
     for (std::size_t i = 0; i < rendered.size(); ++i) {
         if (rendered[i] != nullptr) {
-            SDL_Rect at{0, static_cast<int>(i) * sep_px, rendered[i]->w, rendered[i]->h};
+            SDL_Rect at{c.centred ? (width - rendered[i]->w) / 2 : 0, static_cast<int>(i) * sep_px, rendered[i]->w, rendered[i]->h};
             SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_BLEND);
             SDL_BlitSurface(rendered[i], nullptr, all, &at);
             SDL_FreeSurface(rendered[i]);
@@ -363,7 +363,7 @@ void sdl_painter::draw_text(const draw_call& c)
     if (t == nullptr) {
         return;
     }
-    const float x = m_offset_x + static_cast<float>(c.x) * m_scale;
+    const float x = m_offset_x + static_cast<float>(c.x) * m_scale - (c.centred ? static_cast<float>(t->w) / 2 : 0);
     const float y = m_offset_y + static_cast<float>(c.y) * m_scale;
     const float w = static_cast<float>(t->w);
     const float h = static_cast<float>(t->h);
