@@ -12,13 +12,13 @@
 namespace ml {
 
 // A scratch save folder for the check's own run of the game, removed afterwards.
-class test_dir_guard {
+class scratch_dir {
 public:
-    test_dir_guard() : m_path(std::filesystem::temp_directory_path() / ("ml-check-" + std::to_string(::getpid())))
+    scratch_dir() : m_path(std::filesystem::temp_directory_path() / ("ml-check-" + std::to_string(::getpid())))
     {
         std::filesystem::create_directories(m_path);
     }
-    ~test_dir_guard()
+    ~scratch_dir()
     {
         std::error_code ec;
         std::filesystem::remove_all(m_path, ec);
@@ -53,7 +53,7 @@ int check(const ml::options& o, const ml::game_content& content)
     if (o.check_files.empty()) {
         // Every scene once on the recording back-end: each object must name a sprite that exists,
         // and every file must load the way the window will load it.
-        const ml::test_dir_guard saves;
+        const ml::scratch_dir saves;
         ml::headless_host host(content, saves.path());
         for (const ml::scene_def& scene : ml::make_scenes()) {
             host.game().jump_to_scene(scene.name);

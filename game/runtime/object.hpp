@@ -68,7 +68,7 @@ public:
     std::string sprite;
     double image = 0;       // image number; drawing takes its whole part
     double image_speed = 0; // images per tick
-    int depth = 0;          // larger depths are drawn first (further back)
+    int depth = 0;          // larger depths are drawn first (further back); read when the object joins
 
     int image_number(const world& w) const;
 

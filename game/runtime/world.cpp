@@ -243,12 +243,14 @@ void world::enter_scene(const std::string& name)
 
 void world::flush()
 {
+    bool joined = false;
     // A scene change or restart may itself create objects; loop until settled.
     for (int guard = 0; guard < 8; ++guard) {
         std::erase_if(m_objects, [](const std::unique_ptr<object>& o) { return o->is_removed(); });
         for (auto& o : m_added) {
             if (!o->is_removed()) {
                 m_objects.push_back(std::move(o));
+                joined = true;
             }
         }
         m_added.clear();
@@ -270,10 +272,13 @@ void world::flush()
         }
         break;
     }
-    std::stable_sort(m_objects.begin(), m_objects.end(),
-                     [](const std::unique_ptr<object>& a, const std::unique_ptr<object>& b) {
-                         return a->depth > b->depth;
-                     });
+    // Drawing order changes only when objects join; a quiet tick sorts nothing.
+    if (joined) {
+        std::stable_sort(m_objects.begin(), m_objects.end(),
+                         [](const std::unique_ptr<object>& a, const std::unique_ptr<object>& b) {
+                             return a->depth > b->depth;
+                         });
+    }
 }
 
 void world::draw_frame()
