@@ -5,7 +5,7 @@
 #include "app/options.hpp"
 #include "app/script_driver.hpp"
 #include "game/game.hpp"
-#include "game/runtime/file_ini_store.hpp"
+#include "platform/files/file_ini_store.hpp"
 #include "game/state/save_file.hpp"
 #include "game/story/cast.hpp"
 #include "platform/sdl/sdl_audio.hpp"

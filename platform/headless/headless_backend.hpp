@@ -4,7 +4,7 @@
 #include "game/runtime/asset_catalog.hpp"
 #include "game/runtime/audio.hpp"
 #include "game/runtime/draw_list.hpp"
-#include "game/runtime/file_ini_store.hpp"
+#include "platform/files/file_ini_store.hpp"
 #include "game/runtime/links.hpp"
 #include "game/runtime/process.hpp"
 #include "game/runtime/text_prompt.hpp"

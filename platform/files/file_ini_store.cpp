@@ -1,4 +1,4 @@
-#include "game/runtime/file_ini_store.hpp"
+#include "platform/files/file_ini_store.hpp"
 
 #include <cerrno>
 #include <cstdio>
