@@ -53,7 +53,10 @@ private:
     void sub_line(int line, const words& w);
     bool speaker_ok(int line, const std::string& key);
     // Reads "[bg N] [music NAME loop|once] "text"" from w[i]; false after reporting an error.
-    bool line_body(int line, const words& w, std::size_t i, story_line& out);
+    // With `no_text` given, the text may be left out (an echo line), which sets it.
+    bool line_body(int line, const words& w, std::size_t i, story_line& out, bool* no_text = nullptr);
+    void echo_line(int line, const words& w, story_line& out);
+    std::optional<echo_test> echo_comparison(int line, const std::vector<scanned_word>& tokens, std::size_t& i);
     void finish_frame();
     void finish(int last_line);
     int option_index(int line, const std::string& letter, std::size_t expected);
@@ -71,12 +74,14 @@ private:
     std::optional<int> m_end;
     std::optional<int> m_exit;
     // The frame being read, while it may take sub-lines.
-    enum class open_kind { none, choice, reply, variant };
+    enum class open_kind { none, choice, reply, variant, echo };
     open_kind m_open = open_kind::none;
     int m_open_frame = 0;
     int m_open_line = 0;
     int m_last_choice = -1;
     int m_last_choice_line = 0;
+    bool m_echo_default = false;
+    int m_echo_ifs = 0; // if lines read, counting those refused
 };
 
 bool parser::speaker_ok(int line, const std::string& key)
@@ -142,7 +147,7 @@ void parser::header(int line, const words& w)
     }
 }
 
-bool parser::line_body(int line, const words& w, std::size_t i, story_line& out)
+bool parser::line_body(int line, const words& w, std::size_t i, story_line& out, bool* no_text)
 {
     while (i < w.size() && !w[i].quoted) {
         const std::string& word = w[i].text;
@@ -175,6 +180,10 @@ bool parser::line_body(int line, const words& w, std::size_t i, story_line& out)
             error(line, "unexpected '" + word + "' (bg N, music NAME loop|once, then the text in quotes)");
             return false;
         }
+    }
+    if (i == w.size() && no_text != nullptr) {
+        *no_text = true;
+        return true;
     }
     if (i + 1 != w.size()) {
         error(line, i == w.size() ? "missing text in quotes" : "nothing may follow the text");
@@ -211,6 +220,12 @@ void parser::finish_frame()
         if (it != m_script.choices.end() && r.texts.size() != it->second.options.size()) {
             error(m_open_line, "the reply has " + std::to_string(r.texts.size()) + " texts for " +
                                    std::to_string(it->second.options.size()) + " options");
+        }
+    } else if (m_open == open_kind::echo) {
+        if (m_echo_ifs == 0) {
+            error(m_open_line, "a line without a text is an echo: give it if lines and an else line below");
+        } else if (!m_echo_default) {
+            error(m_open_line, "the echo has no else line: the text shown when no condition holds");
         }
     } else if (m_open == open_kind::variant) {
         const frame_entry& e = m_script.taps[m_open_frame];
@@ -253,21 +268,28 @@ void parser::frame(int line, const words& w)
     e.frame = f;
     e.source_line = line;
     if (kind == "line" || kind == "looks" || kind == "name") {
-        e.type = kind == "line" ? frame_entry::kind::line
-                                : (kind == "looks" ? frame_entry::kind::look_chooser : frame_entry::kind::name_prompt);
-        if (w.size() < 4) {
+        const bool is_line = kind == "line";
+        e.type = is_line ? frame_entry::kind::line
+                         : (kind == "looks" ? frame_entry::kind::look_chooser : frame_entry::kind::name_prompt);
+        if (w.size() < (is_line ? 3u : 4u)) {
             error(line, kind + " takes a speaker and a text");
             return;
         }
         e.line.speaker = w[2].text;
         speaker_ok(line, e.line.speaker);
-        if (!line_body(line, w, 3, e.line)) {
+        bool echo = false;
+        if (!line_body(line, w, 3, e.line, is_line ? &echo : nullptr)) {
             return;
         }
         if (e.type != frame_entry::kind::line && (e.line.backdrop || e.line.music)) {
             error(line, kind + " takes no backdrop or music");
         }
         m_script.taps[f] = std::move(e);
+        if (echo) {
+            m_open = open_kind::echo;
+            m_echo_default = false;
+            m_echo_ifs = 0;
+        }
     } else if (kind == "choice") {
         if (w.size() != 4 || !w[3].quoted) {
             error(line, "choice takes a speaker and the question in quotes");
@@ -338,7 +360,10 @@ void parser::frame(int line, const words& w)
 void parser::sub_line(int line, const words& w)
 {
     switch (m_open) {
-    case open_kind::none: error(line, "an option line belongs under a choice, reply or variant frame"); return;
+    case open_kind::none:
+        error(line, "an option line belongs under a choice, reply or variant frame; an if or else line under a line "
+                    "without a text");
+        return;
     case open_kind::choice: {
         choice_point& cp = m_script.choices[m_open_frame];
         const int k = option_index(line, w[0].text, cp.options.size());
@@ -396,6 +421,7 @@ void parser::sub_line(int line, const words& w)
         r.texts.push_back(parse_story_text(w[1].text));
         return;
     }
+    case open_kind::echo: echo_line(line, w, m_script.taps[m_open_frame].line); return;
     case open_kind::variant: {
         frame_entry& e = m_script.taps[m_open_frame];
         if (option_index(line, w[0].text, e.variants.size()) < 0) {
@@ -414,6 +440,148 @@ void parser::sub_line(int line, const words& w)
         return;
     }
     }
+}
+
+namespace {
+
+// Splits bare words at comparison signs, so "chris_love>=1" reads like "chris_love >= 1".
+std::vector<scanned_word> condition_tokens(const std::vector<scanned_word>& w, std::size_t from, std::size_t to)
+{
+    std::vector<scanned_word> out;
+    for (std::size_t i = from; i < to; ++i) {
+        if (w[i].quoted) {
+            out.push_back(w[i]);
+            continue;
+        }
+        const std::string& t = w[i].text;
+        std::size_t start = 0;
+        while (start < t.size()) {
+            const bool sign = std::string_view("<>=!").find(t[start]) != std::string_view::npos;
+            std::size_t end = start;
+            while (end < t.size() && (std::string_view("<>=!").find(t[end]) != std::string_view::npos) == sign) {
+                ++end;
+            }
+            out.push_back({t.substr(start, end - start), false});
+            start = end;
+        }
+    }
+    return out;
+}
+
+std::optional<echo_test::compare> compare_of(const std::string& sign)
+{
+    using c = echo_test::compare;
+    static const std::pair<const char*, c> signs[] = {{"==", c::equal}, {"!=", c::not_equal}, {"<", c::less},
+                                                       {"<=", c::less_equal}, {">", c::greater}, {">=", c::greater_equal}};
+    for (const auto& [text, op] : signs) {
+        if (sign == text) {
+            return op;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<echo_test> parser::echo_comparison(int line, const std::vector<scanned_word>& tokens, std::size_t& i)
+{
+    if (i + 3 > tokens.size()) {
+        error(line, "cannot read the condition: each test is a field, a comparison and a value, like chris_love >= 1");
+        return std::nullopt;
+    }
+    const scanned_word& name = tokens[i];
+    const scanned_word& sign = tokens[i + 1];
+    const scanned_word& value = tokens[i + 2];
+    i += 3;
+    const store_field* f = name.quoted ? nullptr : find_store_field(name.text);
+    if (f == nullptr) {
+        error(line, "unknown field '" + name.text + "' in the condition");
+        return std::nullopt;
+    }
+    const auto op = sign.quoted ? std::nullopt : compare_of(sign.text);
+    if (!op) {
+        error(line, "cannot read the condition: '" + sign.text + "' is not a comparison (==, !=, <, <=, >, >=)");
+        return std::nullopt;
+    }
+    echo_test t;
+    t.field = name.text;
+    t.op = *op;
+    if (std::holds_alternative<double store::*>(f->member)) {
+        const auto n = value.quoted ? std::nullopt : parse_number(value.text);
+        if (!n) {
+            error(line, "cannot read the condition: " + name.text + " is a number, so compare it with a number");
+            return std::nullopt;
+        }
+        t.value = *n;
+    } else {
+        if (!value.quoted) {
+            error(line, "cannot read the condition: " + name.text + " is a text, so compare it with a text in quotes");
+            return std::nullopt;
+        }
+        if (*op != echo_test::compare::equal && *op != echo_test::compare::not_equal) {
+            error(line, "cannot read the condition: a text compares only with == or !=");
+            return std::nullopt;
+        }
+        t.value = value.text;
+    }
+    return t;
+}
+
+void parser::echo_line(int line, const words& w, story_line& out)
+{
+    const std::string& head = w[0].text;
+    if (w[0].quoted || (head != "if" && head != "else")) {
+        error(line, "an echo line starts with if or else");
+        return;
+    }
+    if (head == "if") {
+        ++m_echo_ifs;
+    }
+    if (w.size() < 2 || !w.back().quoted) {
+        error(line, "an echo line ends with its text in quotes");
+        return;
+    }
+    if (m_echo_default) {
+        error(line, "nothing may follow the else line of an echo");
+        return;
+    }
+    if (head == "else") {
+        if (w.size() != 2) {
+            error(line, "else takes only the text");
+            return;
+        }
+        if (m_echo_ifs == 0) {
+            error(line, "an echo needs an if line before its else");
+        }
+        m_echo_default = true;
+        out.text = parse_story_text(w[1].text);
+        return;
+    }
+    const std::vector<scanned_word> tokens = condition_tokens(w, 1, w.size() - 1);
+    if (tokens.empty()) {
+        error(line, "if takes a condition before the text, like chris_love >= 1");
+        return;
+    }
+    echo_case c;
+    c.source_line = line;
+    c.text = parse_story_text(w.back().text);
+    std::size_t i = 0;
+    while (true) {
+        std::optional<echo_test> t = echo_comparison(line, tokens, i);
+        if (!t) {
+            return;
+        }
+        c.tests.push_back(std::move(*t));
+        if (i == tokens.size()) {
+            break;
+        }
+        if (tokens[i].quoted || tokens[i].text != "and") {
+            error(line, "cannot read the condition: expected 'and' or the text, not '" + tokens[i].text + "'");
+            return;
+        }
+        ++i;
+    }
+    out.echoes.push_back(std::move(c));
 }
 
 void parser::finish(int last_line)

@@ -4,6 +4,7 @@
 #include "game/state/save_file.hpp"
 #include "game/state/store.hpp"
 #include "game/story/dialogue_box.hpp"
+#include "game/story/echo.hpp"
 
 namespace ml {
 
@@ -41,7 +42,7 @@ void chapter_runner::show_line(world& w, const story_line& line)
     if (line.backdrop) {
         w.set_backdrop(backdrop_sprite(*line.backdrop));
     }
-    dialogue = line.text.render(s.player_name);
+    dialogue = echo_text(line, s).render(s.player_name);
 }
 
 void chapter_runner::on_press_anywhere(world& w)

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace ml {
@@ -25,12 +26,29 @@ struct music_change {
     bool loop = true;
 };
 
-// One line as a tap shows it.
+// One comparison of a store field with a value: chris_love >= 1, dating == "Single".
+struct echo_test {
+    enum class compare { equal, not_equal, less, less_equal, greater, greater_equal };
+    std::string field;
+    compare op = compare::equal;
+    std::variant<double, std::string> value;
+};
+
+// One "if" of an echo line: every test must hold (they are joined by "and").
+struct echo_case {
+    std::vector<echo_test> tests;
+    story_text text;
+    int source_line = 0;
+};
+
+// One line as a tap shows it. An echo line tries its cases in order and shows
+// the first whose tests hold; `text` is its default. Only the text changes.
 struct story_line {
     std::string speaker;
     story_text text;
     std::optional<int> backdrop;
     std::optional<music_change> music;
+    std::vector<echo_case> echoes;
 };
 
 struct effect {

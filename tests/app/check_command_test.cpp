@@ -36,6 +36,9 @@ TEST(check_command, reports_every_error_of_a_broken_script_with_its_line_and_fai
     EXPECT_NE(r.output.find(file + ":9: unknown speaker 'Jakob'"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find(file + ":10: frame 2 missing"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find(file + ":11: unknown sound 'bgm_lullaby'"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(file + ":13: unknown field 'luck' in the condition"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(file + ":14: cannot read the condition"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(file + ":16: the echo has no else line"), std::string::npos) << r.output;
 }
 
 TEST(check_command, passes_the_game_as_built_with_a_one_line_summary)

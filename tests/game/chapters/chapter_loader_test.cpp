@@ -1,6 +1,7 @@
 #include "game/chapters/chapter_loader.hpp"
 
 #include "game/runtime/asset_catalog.hpp"
+#include "game/story/echo.hpp"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,73 @@ TEST(chapter_loader, refuses_scripts_that_break_a_rule)
         EXPECT_TRUE(found) << "expected \"" << c.message << "\" for:\n"
                            << c.frames << "got: " << (r.errors.empty() ? "no error" : r.errors.front());
     }
+}
+
+TEST(chapter_loader, reads_an_echo_line_with_its_cases_in_order_and_its_default)
+{
+    const std::string text = header + R"(
+0   line    Chris   bg 4  music bgm_drama once
+      if chris_love >= 1                          "You came back."
+      if isaac_friend<0 and dating == "Single"    "Just us, {name}."
+      else                                        "Hello."
+1   end
+2   exit
+)";
+    const chapter_load r = parse_chapter(text, "c.txt", small_catalog());
+    ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+    const story_line& l = r.script->tap_at(0)->line;
+    EXPECT_EQ(r.script->tap_at(0)->type, frame_entry::kind::line);
+    EXPECT_EQ(l.speaker, "Chris");
+    EXPECT_EQ(l.backdrop, 4);
+    EXPECT_EQ(l.music->track, "bgm_drama");
+    EXPECT_EQ(l.text.render("x"), "Hello.");
+    ASSERT_EQ(l.echoes.size(), 2u);
+    EXPECT_EQ(l.echoes[0].source_line, 10);
+    EXPECT_EQ(describe(l.echoes[0]), "chris_love >= 1");
+    EXPECT_EQ(describe(l.echoes[1]), "isaac_friend < 0 and dating == \"Single\"");
+    EXPECT_EQ(l.echoes[1].text.render("Zoë"), "Just us, Zoë.");
+}
+
+TEST(chapter_loader, refuses_an_echo_it_cannot_read_with_the_line_of_the_fault)
+{
+    struct bad_case {
+        const char* echo;
+        const char* message;
+    };
+    const bad_case cases[] = {
+        {"  if luck >= 1 \"a\"\n  else \"b\"\n", "t.txt:9: unknown field 'luck' in the condition"},
+        {"  if chris_love => 1 \"a\"\n  else \"b\"\n", "t.txt:9: cannot read the condition: '=>' is not a comparison"},
+        {"  if chris_love >= \"a\"\n  else \"b\"\n", "t.txt:9: cannot read the condition: each test is a field"},
+        {"  if chris_love >= many \"a\"\n  else \"b\"\n", "t.txt:9: cannot read the condition: chris_love is a number"},
+        {"  if dating == Single \"a\"\n  else \"b\"\n", "t.txt:9: cannot read the condition: dating is a text"},
+        {"  if dating < \"S\" \"a\"\n  else \"b\"\n", "t.txt:9: cannot read the condition: a text compares only"},
+        {"  if chris_love >= 1 or isaac_love > 0 \"a\"\n  else \"b\"\n",
+         "t.txt:9: cannot read the condition: expected 'and' or the text, not 'or'"},
+        {"  if chris_love >= 1 \"a\"\n", "t.txt:8: the echo has no else line"},
+        {"", "t.txt:8: a line without a text is an echo"},
+        {"  else \"b\"\n", "t.txt:9: an echo needs an if line before its else"},
+        {"  if chris_love >= 1 \"a\"\n  else \"b\"\n  if chris_love < 0 \"c\"\n",
+         "t.txt:11: nothing may follow the else line of an echo"},
+        {"  when chris_love >= 1 \"a\"\n  else \"b\"\n", "t.txt:9: an echo line starts with if or else"},
+        {"  if \"a\"\n  else \"b\"\n", "t.txt:9: if takes a condition before the text"},
+        {"  if chris_love >= 1\n  else \"b\"\n", "t.txt:9: an echo line ends with its text in quotes"},
+    };
+    for (const bad_case& c : cases) {
+        const std::string frames = std::string("0 line story\n") + c.echo + "1 end\n2 exit\n";
+        const chapter_load r = parse_chapter(header + frames, "t.txt", small_catalog());
+        EXPECT_FALSE(r.script.has_value()) << c.echo;
+        bool found = false;
+        for (const std::string& e : r.errors) {
+            found = found || e.starts_with(c.message);
+        }
+        EXPECT_TRUE(found) << "expected \"" << c.message << "\" for:\n"
+                           << c.echo << "got: " << (r.errors.empty() ? "no error" : r.errors.front());
+    }
+    // Echo lines belong under a line without a text, nowhere else.
+    const chapter_load r = parse_chapter(header + "0 line story \"a\"\n  if chris_love >= 1 \"b\"\n1 end\n2 exit\n",
+                                         "t.txt", small_catalog());
+    ASSERT_FALSE(r.errors.empty());
+    EXPECT_TRUE(r.errors.front().starts_with("t.txt:9: an option line belongs under")) << r.errors.front();
 }
 
 TEST(chapter_loader, a_speaker_outside_the_cast_needs_declaring)

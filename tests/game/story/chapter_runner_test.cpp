@@ -233,3 +233,56 @@ TEST_F(runner_fixture, notifications_rise_fade_and_go_at_their_ticks_showing_the
 }
 
 } // namespace ml
+
+namespace ml {
+
+TEST(chapter_runner_echo, an_echo_line_shows_the_first_case_that_holds_and_keeps_the_rest_of_the_line)
+{
+    const std::string echo_script = R"(
+chapter chapter_08
+scene   myroom_chapter_08
+number  8
+next    myroom_chapter_09
+label   "Chapter 08"
+title   " Test"
+music   bgm_calm_night
+0 line    Chris bg 3 music bgm_drama loop
+    if chris_love >= 2 and isaac_love > 0   "Both, {name}."
+    if chris_love >= 2                      "Chris."
+    if dating != "Single"                   "Taken."
+    else                                    "Nobody."
+1 end
+2 exit
+)";
+    struct case_ {
+        double chris_love;
+        double isaac_love;
+        const char* dating;
+        const char* text;
+    };
+    const case_ cases[] = {
+        {3, 1, "Single", "Both, Zoë."}, // the first case that holds wins, though the second holds too
+        {2, 0, "Single", "Chris."},
+        {-1, 5, "Dating", "Taken."},
+        {1.5, 1, "Single", "Nobody."},
+    };
+    const auto content = test::content_with({echo_script});
+    for (const case_& c : cases) {
+        SCOPED_TRACE(c.text);
+        test::game_session g{*content};
+        g.s().player_name = "Zoë";
+        g.s().chris_love = c.chris_love;
+        g.s().isaac_love = c.isaac_love;
+        g.s().dating = c.dating;
+        g.enter("myroom_chapter_08");
+        g.tap_anywhere();
+        EXPECT_EQ(g.chapter()->dialogue, c.text);
+        EXPECT_EQ(g.chapter()->character, "Chris");
+        EXPECT_EQ(g.w().backdrop(), "bg_3");
+        ASSERT_EQ(g.backend().sound.now_playing().size(), 1u);
+        EXPECT_EQ(g.backend().sound.now_playing()[0].name, "bgm_drama");
+        EXPECT_EQ(g.s().current_frame, 1);
+    }
+}
+
+} // namespace ml
