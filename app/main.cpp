@@ -2,6 +2,7 @@
 #include "app/headless_host.hpp"
 #include "app/options.hpp"
 #include "app/script_driver.hpp"
+#include "game/chapters/story_stats.hpp"
 #include "game/game.hpp"
 #include "app/sdl_host.hpp"
 
@@ -104,6 +105,10 @@ int main(int argc, char** argv)
         std::cerr << "midnight-letters: cannot start: " << content->errors.size()
                   << " problem(s) with the game's files (see above)\n";
         return 1;
+    }
+    if (o.stats) {
+        std::cout << ml::stats_report(content->chapters.scripts);
+        return 0;
     }
     if (o.headless) {
         ml::headless_host host(*content, o.data_dir.value_or(std::filesystem::current_path()));

@@ -13,6 +13,10 @@ const char* const usage_text =
     "  --assets DIR           read the game's assets from DIR instead of the one beside the program\n"
     "  --check [FILE...]      check the chapter scripts (all of them, or these files) and the assets\n"
     "  --contact-sheet FILE   draw every sprite and backdrop with its name onto one PNG\n"
+    "  --record FILE          write every input of the session to FILE as driver commands, to replay\n"
+    "                         with --headless --data-dir DIR < FILE or --script FILE\n"
+    "  --stats                print lines, words and reading time per chapter and for the whole game\n"
+    "  --map DIR              draw the story's flow, a page a chapter and one for the game, into DIR\n"
     "  --help                 show this text\n";
 
 options parse_options(const std::vector<std::string>& args)
@@ -48,6 +52,12 @@ options parse_options(const std::vector<std::string>& args)
             value(o.script);
         } else if (a == "--contact-sheet") {
             value(o.contact_sheet);
+        } else if (a == "--record") {
+            value(o.record);
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--map") {
+            value(o.map_dir);
         } else {
             o.error = "unknown option " + a;
         }

@@ -13,11 +13,14 @@ struct options {
     bool help = false;
     bool show_ads = false;
     bool fullscreen = false;
+    bool stats = false;
     std::vector<std::filesystem::path> check_files;
     std::optional<std::filesystem::path> data_dir;
     std::optional<std::filesystem::path> assets_dir;
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> contact_sheet;
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> map_dir;
     std::string error;
 };
 
