@@ -12,7 +12,9 @@ headless_host::headless_host(const game_content& content, std::filesystem::path 
       m_backend(content.assets, std::move(save_directory)),
       m_kinds(make_kinds(content))
 {
-    m_world = std::make_unique<world>(m_backend.make_services(), m_kinds, make_scenes());
+    services s = m_backend.make_services();
+    m_world = std::make_unique<world>(
+        services{s.draw, s.sound, s.ini, m_prompt, s.link, s.ad, s.proc, s.assets}, m_kinds, make_scenes());
     m_world->start();
 }
 
@@ -20,6 +22,9 @@ void headless_host::step(const std::vector<input_event>& events)
 {
     m_backend.frame.clear();
     m_world->tick(events);
+    if (m_recorder != nullptr) {
+        m_recorder->ticked(events);
+    }
 }
 
 std::vector<sound_state> headless_host::sounds() const

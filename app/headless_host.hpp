@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/input_recorder.hpp"
 #include "app/script_driver.hpp"
 #include "game/game.hpp"
 #include "platform/headless/headless_backend.hpp"
@@ -17,6 +18,15 @@ public:
     world& game() override { return *m_world; }
     void step(const std::vector<input_event>& events) override;
     void queue_answer(std::string answer) override { m_backend.prompt.queue(std::move(answer)); }
+    bool replace_save(const std::optional<std::string>& text, std::string& error) override
+    {
+        return put_save_file(m_save_directory, text, error);
+    }
+    void set_recorder(input_recorder* r) override
+    {
+        m_recorder = r;
+        m_prompt.recorder = r;
+    }
     std::vector<sound_state> sounds() const override;
     double gain() const override { return m_backend.sound.gain(); }
     std::vector<std::string> ads_calls() const override { return m_backend.ad.calls; }
@@ -36,6 +46,7 @@ public:
 private:
     std::filesystem::path m_save_directory;
     headless_backend m_backend;
+    recording_prompt m_prompt{m_backend.prompt};
     kind_registry m_kinds;
     std::unique_ptr<world> m_world;
 };

@@ -1,5 +1,6 @@
 #include "app/asset_tools.hpp"
 #include "app/headless_host.hpp"
+#include "app/input_recorder.hpp"
 #include "app/options.hpp"
 #include "app/script_driver.hpp"
 #include "game/chapters/story_stats.hpp"
@@ -7,6 +8,8 @@
 #include "app/sdl_host.hpp"
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <iostream>
 #include <unistd.h>
 
@@ -110,9 +113,31 @@ int main(int argc, char** argv)
         std::cout << ml::stats_report(content->chapters.scripts);
         return 0;
     }
+    std::ofstream record_file;
+    std::optional<ml::input_recorder> recorder;
+    if (o.record) {
+        std::error_code ec;
+        if (o.script && std::filesystem::equivalent(*o.script, *o.record, ec)) {
+            std::cerr << "midnight-letters: --record would overwrite the --script file " << o.record->string() << '\n';
+            return 2;
+        }
+        record_file.open(*o.record, std::ios::binary | std::ios::trunc);
+        if (!record_file) {
+            std::cerr << "midnight-letters: cannot write " << o.record->string() << '\n';
+            return 1;
+        }
+        recorder.emplace(record_file);
+    }
     if (o.headless) {
         ml::headless_host host(*content, o.data_dir.value_or(std::filesystem::current_path()));
+        if (recorder) {
+            recorder->start(host.save_text());
+            host.set_recorder(&*recorder);
+        }
         ml::run_script(host, std::cin, std::cout);
+        if (recorder) {
+            recorder->finish();
+        }
         return 0;
     }
     return ml::run_sdl_game(o, *content);

@@ -1,5 +1,6 @@
 #include "app/script_driver.hpp"
 
+#include "app/input_recorder.hpp"
 #include "app/json_writer.hpp"
 #include "game/runtime/text_scan.hpp"
 #include "game/state/store.hpp"
@@ -155,6 +156,125 @@ std::optional<double> number_word(std::istringstream& in)
     return parse_number(w);
 }
 
+void append_utf8(std::string& out, unsigned cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::optional<unsigned> hex4(std::string_view s, std::size_t at)
+{
+    if (at + 4 > s.size()) {
+        return std::nullopt;
+    }
+    unsigned v = 0;
+    for (std::size_t i = at; i < at + 4; ++i) {
+        const char c = s[i];
+        const int d = c >= '0' && c <= '9' ? c - '0' : (c >= 'a' && c <= 'f' ? c - 'a' + 10 : (c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1));
+        if (d < 0) {
+            return std::nullopt;
+        }
+        v = v * 16 + static_cast<unsigned>(d);
+    }
+    return v;
+}
+
+// A JSON string literal, the whole of `s` (blanks around it allowed).
+std::optional<std::string> json_string(std::string_view s)
+{
+    const std::size_t first = s.find_first_not_of(' ');
+    const std::size_t last = s.find_last_not_of(' ');
+    if (first == std::string_view::npos || last == first || s[first] != '"' || s[last] != '"') {
+        return std::nullopt;
+    }
+    s = s.substr(first + 1, last - first - 1);
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '"') {
+            return std::nullopt;
+        }
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i >= s.size()) {
+            return std::nullopt;
+        }
+        switch (s[i]) {
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        case '/': out += '/'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'u': {
+            auto cp = hex4(s, i + 1);
+            if (!cp) {
+                return std::nullopt;
+            }
+            i += 4;
+            if (*cp >= 0xD800 && *cp < 0xDC00 && i + 2 < s.size() && s[i + 1] == '\\' && s[i + 2] == 'u') {
+                const auto low = hex4(s, i + 3);
+                if (low && *low >= 0xDC00 && *low < 0xE000) {
+                    cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
+                    i += 6;
+                }
+            }
+            append_utf8(out, *cp);
+            break;
+        }
+        default: return std::nullopt;
+        }
+    }
+    return out;
+}
+
+// "press X Y", "release X Y" or "key CODE" from `in`; false at the end or on a bad word.
+bool read_event(std::istringstream& in, input_event& e, bool& bad)
+{
+    std::string what;
+    if (!(in >> what)) {
+        return false;
+    }
+    if (what == "press" || what == "release") {
+        const auto x = number_word(in);
+        const auto y = number_word(in);
+        if (!x || !y) {
+            bad = true;
+            return false;
+        }
+        e = what == "press" ? input_event::press(*x, *y) : input_event::release(*x, *y);
+        return true;
+    }
+    if (what == "key") {
+        const auto code = number_word(in);
+        if (!code || *code != static_cast<int>(*code)) {
+            bad = true;
+            return false;
+        }
+        e = input_event::key(static_cast<int>(*code));
+        return true;
+    }
+    bad = true;
+    return false;
+}
+
 } // namespace
 
 std::string run_command(driver_host& host, const std::string& raw_line, int line_no)
@@ -219,6 +339,42 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
         host.step({input_event::press(x, y), input_event::release(x, y)});
         return done(host);
     }
+    if (cmd == "press" || cmd == "release" || cmd == "inputs") {
+        std::istringstream events_in(cmd == "inputs" ? rest : line);
+        std::vector<input_event> events;
+        bool bad = false;
+        for (input_event e; read_event(events_in, e, bad);) {
+            events.push_back(e);
+        }
+        if (bad || events.empty() || (cmd != "inputs" && events.size() != 1)) {
+            return error_line(line_no, cmd == "inputs" ? "inputs takes press X Y, release X Y or key CODE, one or more"
+                                                       : cmd + " takes X Y");
+        }
+        host.step(events);
+        return done(host);
+    }
+    if (cmd == "savefile") {
+        std::optional<std::string> text;
+        if (rest.find_first_not_of(' ') == std::string::npos) {
+            return error_line(line_no, "savefile takes the file's text as a JSON string, or none");
+        }
+        std::string first_word;
+        std::istringstream(rest) >> first_word;
+        if (first_word != "none") {
+            text = json_string(rest);
+            if (!text) {
+                return error_line(line_no, "savefile takes the file's text as a JSON string, or none");
+            }
+        }
+        std::string why;
+        if (!host.replace_save(text, why)) {
+            return error_line(line_no, why);
+        }
+        if (host.recorder() != nullptr) {
+            host.recorder()->replaced_save(text);
+        }
+        return done(host);
+    }
     if (cmd == "key") {
         const auto code = number_word(args);
         if (!code || *code != static_cast<int>(*code)) {
@@ -248,6 +404,9 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
             return error_line(line_no, "no scene " + name);
         }
         w.jump_to_scene(name);
+        if (host.recorder() != nullptr) {
+            host.recorder()->jumped(name);
+        }
         return done(host);
     }
     if (cmd == "shot") {

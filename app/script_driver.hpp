@@ -10,6 +10,8 @@
 
 namespace ml {
 
+class input_recorder;
+
 struct sound_state {
     std::string name;
     bool loop = false;
@@ -33,10 +35,24 @@ public:
     virtual std::optional<std::string> save_text() const = 0;
     // Saves what is on screen; false with a reason where there is no screen.
     virtual bool shot(const std::string& file, std::string& error) = 0;
+    // Puts this text on storage as the save file, or removes it; false with a reason.
+    virtual bool replace_save(const std::optional<std::string>&, std::string& error)
+    {
+        error = "this back-end cannot replace the save file";
+        return false;
+    }
+
+    // Where the session's inputs are written, if they are recorded.
+    input_recorder* recorder() const { return m_recorder; }
+    virtual void set_recorder(input_recorder* r) { m_recorder = r; }
+
+protected:
+    input_recorder* m_recorder = nullptr;
 };
 
 // Plays commands, one a line, and prints one JSON object a line for each:
-//   tick [N] | tap X Y | tap KIND | key CODE | answer TEXT | state | frame | save | scene NAME | shot FILE.png
+//   tick [N] | tap X Y | tap KIND | press X Y | release X Y | key CODE | inputs EVENT... | answer TEXT |
+//   state | frame | save | savefile "TEXT"|none | scene NAME | shot FILE.png
 // A line it cannot read prints {"error": "line N: ..."} and the driver goes on.
 // Returns the number of error lines.
 int run_script(driver_host& host, std::istream& in, std::ostream& out);

@@ -1,0 +1,166 @@
+#include "app/input_recorder.hpp"
+
+#include "app/json_writer.hpp"
+#include "game/runtime/ini_document.hpp"
+#include "game/state/save_file.hpp"
+
+#include <fstream>
+
+namespace ml {
+
+namespace {
+
+std::string point(const input_event& e)
+{
+    return format_number(e.x) + " " + format_number(e.y);
+}
+
+std::string event_words(const input_event& e)
+{
+    switch (e.kind) {
+    case input_event::type::press: return "press " + point(e);
+    case input_event::type::release: return "release " + point(e);
+    case input_event::type::key: return "key " + std::to_string(e.code);
+    }
+    return {};
+}
+
+} // namespace
+
+std::string events_command(const std::vector<input_event>& events)
+{
+    if (events.empty()) {
+        return "tick 1";
+    }
+    if (events.size() == 2 && events[0].kind == input_event::type::press &&
+        events[1].kind == input_event::type::release && events[0].x == events[1].x && events[0].y == events[1].y) {
+        return "tap " + point(events[0]);
+    }
+    if (events.size() == 1) {
+        return event_words(events[0]);
+    }
+    std::string out = "inputs";
+    for (const input_event& e : events) {
+        out += " " + event_words(e);
+    }
+    return out;
+}
+
+std::string savefile_command(const std::optional<std::string>& save_text)
+{
+    if (!save_text) {
+        return "savefile none";
+    }
+    json_writer j;
+    j.string(*save_text);
+    return "savefile " + j.str();
+}
+
+void input_recorder::line(const std::string& text)
+{
+    m_out << text << '\n' << std::flush;
+}
+
+void input_recorder::start(const std::optional<std::string>& save_text)
+{
+    line("# Midnight Letters: the inputs of one session, 60 ticks a second. Replay with");
+    line("#   midnight-letters --headless --data-dir DIR < FILE    or    midnight-letters --data-dir DIR --script FILE");
+    line(savefile_command(save_text));
+}
+
+void input_recorder::flush_idle()
+{
+    if (m_idle > 0) {
+        line("tick " + std::to_string(m_idle));
+        m_idle = 0;
+    }
+}
+
+void input_recorder::answered(const std::string& answer)
+{
+    m_answers.push_back(answer);
+}
+
+void input_recorder::ticked(const std::vector<input_event>& events)
+{
+    ++m_ticks;
+    if (events.empty() && m_answers.empty()) {
+        ++m_idle;
+        return;
+    }
+    flush_idle();
+    // The answer is queued before the tick whose press opens the prompt.
+    for (const std::string& a : m_answers) {
+        line("answer " + a);
+    }
+    m_answers.clear();
+    line(events_command(events));
+}
+
+void input_recorder::jumped(const std::string& scene)
+{
+    flush_idle();
+    line("scene " + scene);
+}
+
+void input_recorder::replaced_save(const std::optional<std::string>& save_text)
+{
+    flush_idle();
+    line(savefile_command(save_text));
+}
+
+void input_recorder::comment(const std::string& text)
+{
+    flush_idle();
+    line("# " + text);
+}
+
+void input_recorder::finish()
+{
+    flush_idle();
+    line("# end of the session at tick " + std::to_string(m_ticks));
+}
+
+bool put_save_file(const std::filesystem::path& directory, const std::optional<std::string>& text,
+                   std::string& error)
+{
+    const std::filesystem::path file = directory / save_file_name;
+    std::error_code ec;
+    if (!text) {
+        std::filesystem::remove(file, ec);
+        if (ec) {
+            error = "cannot remove " + file.string() + ": " + ec.message();
+        }
+        return !ec;
+    }
+    std::filesystem::create_directories(directory, ec);
+    const std::filesystem::path part = directory / (std::string(save_file_name) + ".replay");
+    {
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        out << *text;
+        out.flush();
+        if (!out) {
+            error = "cannot write " + part.string();
+            std::filesystem::remove(part, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(part, file, ec);
+    if (ec) {
+        error = "cannot write " + file.string() + ": " + ec.message();
+        std::filesystem::remove(part, ec);
+        return false;
+    }
+    return true;
+}
+
+std::string recording_prompt::ask(std::string_view message, std::string_view filled)
+{
+    std::string answer = m_inner.ask(message, filled);
+    if (recorder != nullptr) {
+        recorder->answered(answer);
+    }
+    return answer;
+}
+
+} // namespace ml

@@ -1,0 +1,138 @@
+#include "app/input_recorder.hpp"
+
+#include "app/script_driver.hpp"
+#include "tests/test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace ml {
+
+namespace {
+
+std::string last_line(const std::string& text)
+{
+    std::istringstream in(text);
+    std::string line, last;
+    while (std::getline(in, line)) {
+        last = line;
+    }
+    return last;
+}
+
+// Plays `commands` in the session, then prints its state.
+std::string play(test::game_session& g, const std::string& commands)
+{
+    std::istringstream in(commands + "\nstate\n");
+    std::ostringstream out;
+    EXPECT_EQ(run_script(g.host(), in, out), 0) << out.str();
+    return last_line(out.str());
+}
+
+} // namespace
+
+TEST(input_recorder, writes_the_shortest_command_for_each_tick)
+{
+    using e = input_event;
+    const struct {
+        std::vector<input_event> events;
+        const char* command;
+    } cases[] = {
+        {{}, "tick 1"},
+        {{e::press(400, 300), e::release(400, 300)}, "tap 400 300"},
+        {{e::press(1.5, 2.25)}, "press 1.5 2.25"},
+        {{e::release(0.1, 599)}, "release 0.1 599"},
+        {{e::key(27)}, "key 27"},
+        {{e::press(1, 2), e::release(3, 4)}, "inputs press 1 2 release 3 4"},
+        {{e::key(90), e::press(5, 6), e::release(5, 6)}, "inputs key 90 press 5 6 release 5 6"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(events_command(c.events), c.command);
+    }
+}
+
+TEST(input_recorder, puts_idle_ticks_before_an_input_and_an_answer_before_its_tick)
+{
+    std::ostringstream file;
+    input_recorder r(file);
+    r.start(std::nullopt);
+    r.ticked({});
+    r.ticked({});
+    r.answered("Robin Hood ");
+    r.ticked({input_event::press(1, 2), input_event::release(1, 2)});
+    r.jumped("myroom_chapter_05");
+    r.ticked({});
+    r.replaced_save(std::string("[save1]\nplayer_name=\"Zoë \\\"Z\\\"\"\n"));
+    r.ticked({input_event::key(8)});
+    r.ticked({});
+    r.finish();
+    const std::string text = file.str();
+    EXPECT_NE(text.find("savefile none\ntick 2\nanswer Robin Hood \ntap 1 2\nscene myroom_chapter_05\ntick 1\n"
+                        "savefile \"[save1]\\nplayer_name=\\\"Zoë \\\\\\\"Z\\\\\\\"\\\"\\n\"\nkey 8\ntick 1\n"
+                        "# end of the session at tick 6\n"),
+              std::string::npos)
+        << text;
+}
+
+TEST(input_recorder, a_recorded_route_replays_to_the_same_state_and_save_from_its_own_save_file)
+{
+    const std::string route = test::read_text(std::string(ML_SOURCE_DIR) + "/tests/data/routes/record_route.cmd");
+    test::game_session recorded;
+    recorded.save("current_chapter=2\nplayer_name=Robin\nchris_love=3\n");
+    std::ostringstream file;
+    input_recorder r(file);
+    r.start(recorded.host().save_text());
+    recorded.host().set_recorder(&r);
+    const std::string want = play(recorded, route);
+    recorded.host().set_recorder(nullptr);
+    r.finish();
+    ASSERT_NE(want.find("\"chris_love\":2"), std::string::npos) << "the route took the choice: " << want;
+    ASSERT_NE(file.str().find("answer Zoë \"Q\" Smith\n"), std::string::npos) << file.str();
+
+    // Once with no save file, once over another one: the recording brings its own.
+    for (const char* other_save : {"", "current_chapter=9\nplayer_name=Someone else\n"}) {
+        test::game_session replayed;
+        if (*other_save != '\0') {
+            replayed.save(other_save);
+        }
+        EXPECT_EQ(play(replayed, file.str()), want);
+        EXPECT_EQ(replayed.host().save_text(), recorded.host().save_text());
+    }
+}
+
+TEST(input_recorder, the_savefile_command_puts_the_text_on_storage_or_removes_it)
+{
+    test::game_session g;
+    EXPECT_EQ(g.run(R"(savefile "[save1]\nplayer_name=\"Zo\u00eb \\ \ud83d\ude00\"\n")"),
+              "{\"tick\":0,\"scene\":\"myroom_splash\"}");
+    EXPECT_EQ(g.host().save_text(), "[save1]\nplayer_name=\"Zoë \\ 😀\"\n");
+    EXPECT_EQ(g.run("savefile none"), "{\"tick\":0,\"scene\":\"myroom_splash\"}");
+    EXPECT_FALSE(g.host().save_text().has_value());
+    EXPECT_EQ(g.run("savefile none"), "{\"tick\":0,\"scene\":\"myroom_splash\"}") << "nothing to remove is fine";
+    g.save("current_chapter=4\n");
+    for (const char* bad : {"savefile", "savefile \"open", "savefile [save1]", "savefile \"a\" \"b\"",
+                            "savefile \"\\x\""}) {
+        EXPECT_EQ(g.run(bad), "{\"error\":\"line 1: savefile takes the file's text as a JSON string, or none\"}")
+            << bad;
+    }
+    EXPECT_EQ(g.host().save_text(), "[save1]\ncurrent_chapter=4\n") << "a bad command leaves the file as it was";
+}
+
+TEST(input_recorder, press_release_and_inputs_each_run_one_tick)
+{
+    test::game_session g;
+    // A press alone leaves the splash standing; its release skips it; the title's tap is in the next.
+    EXPECT_EQ(g.run("press 10 20"), "{\"tick\":1,\"scene\":\"myroom_splash\"}");
+    EXPECT_EQ(g.run("release 10 20"), "{\"tick\":2,\"scene\":\"myroom_title\"}");
+    EXPECT_EQ(g.run("inputs key 55 press 1 1 release 1 1"), "{\"tick\":3,\"scene\":\"myroom_mainmenu\"}");
+    for (const char* bad : {"press 10", "release x 1", "press 1 2 3"}) {
+        EXPECT_NE(g.run(bad).find("takes X Y"), std::string::npos) << bad;
+    }
+    for (const char* bad : {"inputs", "inputs tap 1 2", "inputs key", "inputs press 1"}) {
+        EXPECT_NE(g.run(bad).find("inputs takes press X Y"), std::string::npos) << bad;
+    }
+    EXPECT_EQ(g.w().ticks(), 3) << "a bad line runs no tick";
+}
+
+} // namespace ml
