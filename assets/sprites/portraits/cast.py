@@ -25,71 +25,86 @@ PLUM_BLACK = ("#3b2a3e", "#2a1d2e", "#66476a")
 
 CAST = {
     "sophia": dict(
+        pose="point_up", drop=30,
         skin=LIGHT, hair=AUBURN, hair_style="ponytail", hair_accent="#e07aa8",
-        eyes="round", lashes=True, mouth="wide", brow_tilt=-1, shoulders=80,
+        eyes="round", lashes=True, mouth="wide", brow_tilt=-1, shoulders=74,
         outfit=dict(kind="sweater", main="#c2457a", collar="#f3e9d2")),
     "chris": dict(
+        pose="talk", drop=4,
         skin=FAIR, hair=GOLDEN, hair_style="swept", eyes="round", mouth="smirk", brow_raise=1,
         jaw=0.5, shoulders=90, blush=0.18,
         outfit=dict(kind="bomber", main="#3f7d58", inner="#f3e9d2")),
     "alyssa": dict(
-        skin=LIGHT, hair=BLACK, hair_style="bob", eyes="round", lashes=True, mouth="smile", shoulders=78,
+        pose="takeaway", drop=22,
+        skin=LIGHT, hair=BLACK, hair_style="bob", eyes="round", lashes=True, mouth="smile", shoulders=76,
         ear_pencil=True,
         outfit=dict(kind="apron", main="#3a9aa3", shirt="#f3e9d2", stripe="#9fcfe0")),
     "peter": dict(
+        pose="controller", drop=16,
         skin=FAIR, hair=BROWN_HAIR, hair_style="spiky", eyes="round", mouth="grin", freckles="#c98a6a",
-        shoulders=88, headphones="#d9828f", brow_lift=2,
+        shoulders=96, headphones="#d9828f", brow_lift=2,
         outfit=dict(kind="hoodie", main="#c0443c", strings="#f3e9d2", print="pad", print_col="#f3e9d2")),
     "jacob": dict(
-        skin=OLIVE, hair=BLACK, hair_style="neat", eyes="round", mouth="small", brow_tilt=4, shoulders=86,
+        pose="clasped", drop=10,
+        skin=OLIVE, hair=BLACK, hair_style="neat", eyes="round", mouth="small", brow_tilt=4, shoulders=80,
         blush=0.2,
         outfit=dict(kind="coat", main="#4a4d58", inner="#8b8e98", scarf="#5f6d8c")),
     "chandra": dict(
+        pose="brush", drop=14,
         skin=DEEP, hair=BLACK, hair_style="braid", hair_accent="#e0a43c", eyes="round", lashes=True,
         mouth="smirk", brow_raise=-1, shoulders=80, smudge="#4fa3a5", earring=("hoop", "#f2b45a"),
         blush=0.25, blush_dx=29,
         outfit=dict(kind="dungarees", main="#8c4a86", shirt="#efe3c8")),
     "anna": dict(
+        pose="perfume", drop=8,
         skin=LIGHT, hair=ESPRESSO, hair_style="waves", eyes="round", lashes=True, mouth="lips",
         shoulders=80, earring=("drop", "#f2b45a"),
         outfit=dict(kind="blouse", main="#e0aa3e", gold="#fff0b0")),
     "isaac": dict(
+        pose="strap", drop=2,
         skin=BROWN, hair=BLACK, hair_style="beanie", hair_accent="#2f8f9a", eyes="round", look=-3,
-        mouth="small", brow_tilt=2, shoulders=86, blush=0.25,
+        mouth="small", brow_tilt=2, shoulders=78, blush=0.25,
         outfit=dict(kind="denim", main="#4c90b3", inner="#2e3d6b", strap="#8a5a3a")),
     "lily": dict(
+        pose="sketchbook", drop=36,
         skin=FAIR, hair=PLUM_BLACK, hair_style="buns", eyes="happy", lashes=True, mouth="laugh",
-        shoulders=76, brow_lift=3, blush=0.45,
+        shoulders=72, brow_lift=3, blush=0.45,
         outfit=dict(kind="dots", main="#e07aa8", dots="#fbe6ef")),
     "cory": dict(
+        pose="mug", drop=6,
         skin=TAN, hair=ASH, hair_style="hood_fringe", eyes="sleepy", eye_bags="#6b4a7a", mouth="flat", brow_colour="#7d6a4a",
-        shoulders=88, blush=0.15,
+        shoulders=84, blush=0.15,
         outfit=dict(kind="hood_up", main="#8a3f7a", strings="#d9828f", print="moon", print_col="#ffd89a")),
     "adam": dict(
+        pose="crossed", drop=0,
         skin=LIGHT, hair=BROWN_HAIR, hair_style="buzz", eyes="round", mouth="smile", stubble="#553322",
-        jaw=0.62, face_rx=48, shoulders=96, neck_w=19, brow_w=4.4, blush=0.12,
+        jaw=0.62, face_rx=48, shoulders=104, neck_w=19, brow_w=4.4, blush=0.12,
         outfit=dict(kind="workjacket", main="#5d7a4a", inner="#2e3d6b", band="#f2b45a")),
     "william": dict(
+        pose="pen", drop=28, shoulder_y=246,
         skin=FAIR, hair=WHITE, hair_style="white_part", eyes="round", eye_size=(5, 6.5), crows=True,
         wrinkles=True, mouth="smile", mouth_dy=3, moustache=("#e6e2dd", "#b9b5c4"), glasses=("round", "#7a5a3a"),
         bushy=True, brow_colour="#d8d4d2", shoulders=84, lines_mouth=True, blush=0.3,
         outfit=dict(kind="cardigan_tie", main="#b3423c", shirt="#f3e9d2", tie="#2e3d6b")),
     "beth": dict(
+        pose="clipboard", drop=18,
         skin=OLIVE, hair=DARK_BROWN, hair_style="top_bun", hair_streak="#a79a9e", hair_accent="#c23a3a",
-        eyes="round", lashes=True, mouth="flat", brow_tilt=-3, shoulders=82, glasses=("half", "#5a2a30"),
+        eyes="round", lashes=True, mouth="flat", brow_tilt=-3, shoulders=88, glasses=("half", "#5a2a30"),
         blush=0.2,
         outfit=dict(kind="blazer", main="#a8323a", inner="#f3e9d2", lanyard="#4fa3a5")),
     "professor_langley": dict(
+        pose="book", drop=16,
         skin=LIGHT, hair=SILVER, hair_style="silver_bob", eyes="round", eye_size=(5.5, 7), lashes=True,
         crows=True, mouth="smile", glasses=("rect", "#6b2a30"), brow_colour="#8f93a6", shoulders=82,
         blush=0.2,
         outfit=dict(kind="turtle_tweed", main="#7c5f4c", inner="#b23a3a", brooch="#f2b45a")),
     "sid": dict(
+        pose="envelope", drop=22, shoulder_y=248,
         skin=TAN, hair=WHITE, hair_style="bald_tufts", face_ry=57, eyes="round", eye_size=(4.6, 5.6),
-        crows=True, wrinkles=True, mouth="smile", mouth_dy=3, beard=("#e6e2dd", "#b9b5c4"),
+        crows=True, wrinkles=True, mouth="grave", mouth_dy=9, brow_tilt=7, look=-2, beard=("#e6e2dd", "#b9b5c4"),
         moustache=("#e6e2dd", "#b9b5c4"), bushy=True,
         brow_colour="#ece8e2", brow_w=5, glasses=("half", "#3a2a2a"), nose="long", shoulders=84,
-        ear_pencil=True, blush=0.22,
+        ear_pencil=True, blush=0.1,
         outfit=dict(kind="vest", main="#c8643c", shirt="#eadfc6", bow="#8c2f2f")),
 }
 

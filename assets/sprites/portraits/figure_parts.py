@@ -7,6 +7,7 @@ parameters (cast.py) that picks and tunes them.
 
 from colours import LINE, HILITE, ROSE, mix
 
+import arms
 import hair
 import outfits
 
@@ -168,6 +169,9 @@ def mouth(svg, c, blink=False):
         svg.stroke("M{a} {y}Q{cx} {b} {c} {y}".format(a=CX - 13, c=CX + 13, cx=CX, y=my - 1, b=my + 9), sw=2.8)
     elif style == "small":
         svg.stroke("M{a} {y}Q{cx} {b} {c} {y}".format(a=CX - 6, c=CX + 6, cx=CX, y=my + 1, b=my + 4), sw=2.6)
+    elif style == "grave":
+        # The corners turn down a little: news he would rather not bring.
+        svg.stroke("M{a} {y}Q{cx} {b} {c} {y}".format(a=CX - 9, c=CX + 9, cx=CX, y=my + 3, b=my - 2), sw=2.8)
     elif style == "flat":
         svg.stroke("M{a} {y}Q{cx} {b} {c} {d}".format(a=CX - 8, c=CX + 8, cx=CX, y=my + 2, b=my + 4, d=my + 1), sw=2.6)
     elif style == "smirk":
@@ -329,3 +333,4 @@ def draw_figure(svg, c, blink=False):
     hair.on_top(svg, c)
     svg.use_head = False
     outfits.in_front(svg, c)
+    arms.draw(svg, c)

@@ -131,7 +131,9 @@ def _braid(c):
     tie = ("M170 350C176 346 186 346 190 352L188 360C182 356 174 356 168 358Z", "accent")
     return {
         "back": [("M82 140C74 100 86 52 130 44C174 52 186 100 178 140Z", "base")],
-        "behind": lobes + [tail, tie],
+        # The plait is gathered behind the ear and runs down the neck into the braid.
+        "behind": [("M160 112C178 116 190 140 188 168C187 184 182 196 176 204L166 200C170 186 172 170 170 154"
+                    "C168 138 164 126 156 118Z", "base")] + lobes + [tail, tie],
         "front": [("M82 126C76 90 86 54 112 44C124 40 136 40 148 44C174 54 184 90 178 126C174 106 166 88 150 78"
                    "Q140 72 130 70Q120 72 110 78C94 88 86 106 82 126Z", "base"),
                   (lens(96, 66, 126, 50, 8, 5), "light")],

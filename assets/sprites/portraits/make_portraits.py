@@ -34,9 +34,10 @@ def write(name, svg):
 
 
 def portrait(c):
-    # A little larger than drawn, so the head sits right under the dialogue box.
+    # A little larger than drawn, so the tallest head sits right under the
+    # dialogue box; a shorter figure stands lower in the same frame.
     s = 1.1
-    svg = Svg(260, 474, scale=s, dx=130 - 130 * s, dy=-20)
+    svg = Svg(260, 474, scale=s, dx=130 - 130 * s, dy=-20 + c.get("drop", 0) * s)
     draw_figure(svg, c)
     return svg
 

@@ -1,6 +1,7 @@
-"""Clothes. The torso is one shape cut by the bottom edge; arms hang at the
-sides and show only as seams, so no hands are ever drawn. Each outfit adds
-its own layers: an inner garment in the neckline, collars, straps, prints.
+"""Clothes. The torso is one shape cut by the bottom edge; its sides are the
+upper arms, which hang to the edge or, where the pose bends them (arms.py),
+end at the elbow. Each outfit adds its own layers: an inner garment in the
+neckline, collars, straps, prints.
 """
 
 import re
@@ -11,13 +12,36 @@ CX = 130
 BOTTOM = 484
 
 
-def torso_path(W=86, top=204, sy=238, neckline="crew", depth=18, nw=20):
+def _side_down(x, sy, out, elbow, bot):
+    """One side of the torso from the shoulder down; out is -1 on the left.
+    A bent arm ends the sleeve at the elbow and the side steps in to the waist."""
+    o = lambda v: x + out * v  # noqa: E731  (v pixels further out)
+    if elbow is None:
+        return "C{a} {b} {a} {c} {d} {bot}".format(a=o(5), b=sy + 50, c=sy + 140, d=o(3), bot=bot)
+    return ("C{a} {b} {a} {c} {d} {e}C{f} {g} {h} {i} {h} {j}L{k} {bot}").format(
+        a=o(5), b=sy + 40, c=elbow - 30, d=o(4), e=elbow, f=o(2), g=elbow + 14, h=o(-22), i=elbow + 18,
+        j=elbow + 30, k=o(-23), bot=bot)
+
+
+def _reverse_side(x, sy, out, elbow, bot):
+    """The same side walked upward, from the bottom to the shoulder."""
+    o = lambda v: x + out * v  # noqa: E731
+    if elbow is None:
+        return "L{d} {bot}C{a} {c} {a} {b} {x} {sy}".format(a=o(5), b=sy + 50, c=sy + 140, d=o(3), bot=bot,
+                                                           x=x, sy=sy)
+    return ("L{k} {bot}L{h} {j}C{h} {i} {f} {g} {d} {e}C{a} {c} {a} {b} {x} {sy}").format(
+        a=o(5), b=sy + 40, c=elbow - 30, d=o(4), e=elbow, f=o(2), g=elbow + 14, h=o(-22), i=elbow + 18,
+        j=elbow + 30, k=o(-23), bot=bot, x=x, sy=sy)
+
+
+def torso_path(W=86, top=204, sy=238, neckline="crew", depth=18, nw=20, bent=(None, None)):
     L, R = CX - W, CX + W
     nl, nr = CX - nw, CX + nw
-    d = ("M{nl} {top}C{a} {t3} {b} {t6} {L} {sy}C{L5} {s50} {L5} {s140} {L3} {bot}L{R3} {bot}"
-         "C{R5} {s140} {R5} {s50} {R} {sy}C{c} {t6} {e} {t3} {nr} {top}").format(
-        nl=nl, nr=nr, top=top, a=nl - 18, b=L + 12, c=R - 12, e=nr + 18, t3=top + 3, t6=top + 6, L=L, R=R, sy=sy,
-        L5=L - 5, R5=R + 5, L3=L - 3, R3=R + 3, s50=sy + 50, s140=sy + 140, bot=BOTTOM)
+    d = "M{nl} {top}C{a} {t3} {b} {t6} {L} {sy}".format(nl=nl, top=top, a=nl - 18, b=L + 12, t3=top + 3,
+                                                           t6=top + 6, L=L, sy=sy)
+    d += _side_down(L, sy, -1, bent[0], BOTTOM)
+    d += _reverse_side(R, sy, 1, bent[1], BOTTOM)
+    d += "C{c} {t6} {e} {t3} {nr} {top}".format(c=R - 12, e=nr + 18, t3=top + 3, t6=top + 6, nr=nr, top=top)
     if neckline == "crew":
         d += "Q{cx} {y} {nl} {top}Z".format(cx=CX, y=top + depth, nl=nl, top=top)
     elif neckline == "v":
@@ -29,27 +53,46 @@ def torso_path(W=86, top=204, sy=238, neckline="crew", depth=18, nw=20):
     return d
 
 
-def arm_shade(W=86, sy=238):
+def arm_shade(W=86, sy=238, elbow=None):
     R = CX + W
+    if elbow is not None:
+        return ("M{R} {sy}C{R5} {s40} {R5} {e30} {R4} {e}L{x1} {e}C{x3} {e30} {x3} {s50} {x4} {s2}Z").format(
+            R=R, R5=R + 5, R4=R + 4, sy=sy, s40=sy + 40, e30=elbow - 30, e=elbow, x1=R - 17, x3=R - 15,
+            x4=R - 6, s2=sy + 4, s50=sy + 50)
     return ("M{R} {sy}C{R5} {s50} {R5} {s140} {R3} {bot}L{x1} {bot}C{x2} {s140} {x3} {s50} {x4} {s2}Z").format(
         R=R, R5=R + 5, R3=R + 3, sy=sy, s50=sy + 50, s140=sy + 140, bot=BOTTOM,
         x1=R - 17, x2=R - 19, x3=R - 15, x4=R - 6, s2=sy + 4)
 
 
-def seams(svg, W=86, sy=238, col=LINE, sw=2.6):
+def bent(c):
+    """Elbow heights of the (left, right) arms, None where the arm hangs."""
+    import arms
+    sides = arms.bent_sides(c)
+    return tuple(arms.ELBOW if s in sides else None for s in (-1, 1))
+
+
+def seams(svg, W=86, sy=238, col=LINE, sw=2.6, bent=(None, None)):
     L, R = CX - W, CX + W
-    svg.stroke("M{a} {b}C{c} {d} {e} {f} {g} {h}".format(a=L + 24, b=sy + 34, c=L + 20, d=sy + 110, e=L + 22,
-                                                          f=sy + 180, g=L + 26, h=BOTTOM), color=col, sw=sw)
-    svg.stroke("M{a} {b}C{c} {d} {e} {f} {g} {h}".format(a=R - 24, b=sy + 34, c=R - 20, d=sy + 110, e=R - 22,
-                                                          f=sy + 180, g=R - 26, h=BOTTOM), color=col, sw=sw)
+    for side, x, e in ((1, L, bent[0]), (-1, R, bent[1])):
+        if e is None:
+            svg.stroke("M{a} {b}C{c} {d} {e} {f} {g} {h}".format(
+                a=x + side * 24, b=sy + 34, c=x + side * 20, d=sy + 110, e=x + side * 22, f=sy + 180,
+                g=x + side * 26, h=BOTTOM), color=col, sw=sw)
+        else:
+            # The inside of the upper arm, to the elbow.
+            svg.stroke("M{a} {b}C{c} {d} {g} {h} {g} {i}".format(
+                a=x + side * 24, b=sy + 34, c=x + side * 21, d=sy + 80, g=x + side * 22, h=e - 30, i=e - 12),
+                color=col, sw=sw)
 
 
 def body(svg, c, col, neckline="crew", depth=18, extra_shades=()):
     W = c.get("shoulders", 86)
     top = c.get("body_top", 204)
-    d = torso_path(W, top, 238, neckline, depth)
-    svg.shape(d, col, [(arm_shade(W), shade(col))] + list(extra_shades))
-    seams(svg, W)
+    sy = c.get("shoulder_y", 238)
+    b = bent(c)
+    d = torso_path(W, top, sy, neckline, depth, bent=b)
+    svg.shape(d, col, [(arm_shade(W, sy, b[1]), shade(col))] + list(extra_shades))
+    seams(svg, W, sy, bent=b)
     return W, top
 
 
@@ -139,7 +182,7 @@ def _apron(svg, c, o):
             continue
         svg.stroke("M{x} {a}L{x2} {b}".format(x=x, x2=x + (x - CX) * 0.04, a=top + 12 if abs(x - CX) < 60 else 240,
                                                b=BOTTOM), color=o["stripe"], sw=3, cap="butt")
-    seams(svg, W)
+    seams(svg, W, c.get("shoulder_y", 238), bent=bent(c))
     shirt_collar(svg, o["shirt"], top)
     main = o["main"]
     bib = "M{a} 268Q{cx} 262 {b} 268L{c} {bot}L{d} {bot}Z".format(a=CX - 46, b=CX + 46, c=CX + 58, d=CX - 58,
@@ -312,7 +355,7 @@ def _dots(svg, c, o):
             if y < 250:
                 continue
             svg.circle(x, y, 4.2, fill=dot, stroke=None)
-    seams(svg, W)
+    seams(svg, W, c.get("shoulder_y", 238), bent=bent(c))
     # A star pin: every design student has one.
     svg.shape("M160 268L164 278L175 278L166 285L170 296L160 289L150 296L154 285L145 278L156 278Z", "#f2b45a",
               [], sw=2.2)
