@@ -214,6 +214,41 @@ def harbour(c):
     c.line('M332 501 H468', AMBER, 1.2, opacity=0.3)
 
 
+# A 3 x 5 dot-matrix face for the station board: each glyph is five rows of three dots.
+MATRIX = {
+    'A': ('010', '101', '111', '101', '101'), 'B': ('110', '101', '110', '101', '110'),
+    'C': ('011', '100', '100', '100', '011'), 'D': ('110', '101', '101', '101', '110'),
+    'E': ('111', '100', '110', '100', '111'), 'H': ('101', '101', '111', '101', '101'),
+    'I': ('111', '010', '010', '010', '111'), 'K': ('101', '101', '110', '101', '101'),
+    'L': ('100', '100', '100', '100', '111'), 'M': ('101', '111', '111', '101', '101'),
+    'N': ('110', '101', '101', '101', '101'), 'O': ('010', '101', '101', '101', '010'),
+    'P': ('110', '101', '110', '100', '100'), 'R': ('110', '101', '110', '101', '101'),
+    'S': ('011', '100', '010', '001', '110'), 'T': ('111', '010', '010', '010', '010'),
+    'Y': ('101', '101', '010', '010', '010'),
+    '0': ('111', '101', '101', '101', '111'), '1': ('010', '110', '010', '010', '111'),
+    '2': ('110', '001', '010', '100', '111'), '3': ('110', '001', '010', '001', '110'),
+    '4': ('101', '101', '111', '001', '001'), '5': ('111', '100', '110', '001', '110'),
+    '8': ('111', '101', '111', '101', '111'), '9': ('111', '101', '111', '001', '110'),
+    ':': ('000', '010', '000', '010', '000'), ' ': ('000',) * 5,
+}
+DOT = 1.5
+
+
+def matrix_width(text):
+    return len(text) * 4 * DOT - DOT
+
+
+def d_matrix(text, x, y):
+    """Text in the board's dots, top-left at (x, y)."""
+    d = ''
+    for i, ch in enumerate(text):
+        for r, bits in enumerate(MATRIX[ch]):
+            for k, b in enumerate(bits):
+                if b == '1':
+                    d += d_rect(x + (i * 4 + k) * DOT, y + r * DOT, DOT * 0.85, DOT * 0.85)
+    return d
+
+
 def station(c):
     """The train station: platforms, the big clock, the arrivals board."""
     rng = random.Random(7)
@@ -307,18 +342,18 @@ def station(c):
     board = (292, 226, 216, 66)
     c.path(d_rrect(board[0] - 6, board[1] - 6, board[2] + 12, board[3] + 12, 4), iron)
     c.rect(board[0], board[1], board[2], board[3], mix(NIGHT0, INK, 0.5))
-    flaps, names, status = '', '', ''
-    for row in range(4):
-        y = board[1] + 6 + row * 15
-        for k in range(4):
-            flaps += d_rect(board[0] + 8 + k * 7, y, 6, 9)
-        n = rng.randint(8, 14)
-        for k in range(n):
-            names += d_rect(board[0] + 46 + k * 7, y, 6, 9)
-        status += d_rect(board[0] + board[2] - 40, y, 32, 9)
-    c.path(flaps, AMBER_LT, opacity=0.9)
-    c.path(names, AMBER, opacity=0.8)
-    c.path(status, TEAL, opacity=0.7)
+    # Dot-matrix rows: time, where from, and how it's going. The last train is the late one.
+    rows = (('22:58', 'KETTLEBY', 'ON TIME'), ('23:14', 'SALT MARSH', 'ON TIME'),
+            ('23:31', 'NORTHPORT', 'ON TIME'), ('23:52', 'HILLCREST', 'DELAYED'))
+    times, names, status = '', '', ''
+    for row, (t, name, st) in enumerate(rows):
+        y = board[1] + 7 + row * 15
+        times += d_matrix(t, board[0] + 8, y)
+        names += d_matrix(name, board[0] + 48, y)
+        status += d_matrix(st, board[0] + board[2] - 8 - matrix_width(st), y)
+    c.path(times, AMBER_LT, opacity=0.9)
+    c.path(names, AMBER, opacity=0.85)
+    c.path(status, TEAL, opacity=0.8)
     c.glow(400, 258, 150, 60, color=AMBER, op=0.15)
     cx, cy, cr = 400, 172, 38
     c.glow(cx, cy, cr * 2.2, color=CREAM, op=0.18)

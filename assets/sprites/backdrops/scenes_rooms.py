@@ -696,15 +696,20 @@ def hospital(c):
     c.glow(dx, dy, 80, 120, color=AMBER, op=0.28)
     # waiting chairs against the right wall
     seat_c, back_c = mix(ROSE, NIGHT1, 0.45), mix(ROSE, NIGHT1, 0.58)
+    leg = mix(NIGHT0, INK, 0.3)
     for z in (1.42, 1.28, 1.14):
         z1 = z + 0.12
+        # Its shadow on the floor, where all four feet stand.
+        c.poly(r.ground(half - 82, half - 4, bot, z - 0.005, z1), mix(floor, NIGHT0, 0.55), opacity=0.6)
         c.poly(r.wall(half - 8, 110, 205, z, z1 - 0.01), back_c)
         for lz in (z + 0.015, z1 - 0.025):
-            a, b = r.p(half - 96, 220, lz), r.p(half - 96, bot, lz)
-            c.line('M%s %sL%s %s' % (num(a[0]), num(a[1]), num(b[0]), num(b[1])), mix(NIGHT0, INK, 0.3), 3)
-        c.poly([r.p(half - 100, 205, z), r.p(half - 8, 205, z), r.p(half - 8, 205, z1 - 0.01), r.p(half - 100, 205, z1 - 0.01)],
+            for lx in (half - 14, half - 72):
+                a, b = r.p(lx, 220, lz), r.p(lx, bot, lz)
+                c.line('M%s %sL%s %s' % (num(a[0]), num(a[1]), num(b[0]), num(b[1])), leg, 3)
+                c.circle(b[0], b[1], 2.2, leg)
+        c.poly([r.p(half - 76, 205, z), r.p(half - 8, 205, z), r.p(half - 8, 205, z1 - 0.01), r.p(half - 76, 205, z1 - 0.01)],
                seat_c)
-        c.poly(r.wall(half - 100, 205, 220, z, z1 - 0.01), mix(seat_c, INK, 0.3))
+        c.poly(r.wall(half - 76, 205, 220, z, z1 - 0.01), mix(seat_c, INK, 0.3))
     for side, x0, x1 in ((-1, 0, 300), (1, 800, 500)):
         c.poly([r.p(side * half, top, 1), r.p(side * half, top, back), r.p(side * half, bot, back), r.p(side * half, bot, 1)],
                c.linear(x0, 0, x1, 0, [(0, NIGHT0, 0.5), (1, NIGHT0, 0)]))

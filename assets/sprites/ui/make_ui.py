@@ -188,7 +188,11 @@ def splash_loading():
 # ---------------------------------------------------------------- menu titles
 
 def menu_title():
-    """A night-blue ribbon with folded tails and a crescent moon above."""
+    """A night-blue ribbon with folded tails and a little constellation above.
+
+    The menu's backdrop has the moon; the ribbon carries only stars, so the
+    sky holds one moon.
+    """
     defs = (lin("band", [(0, NIGHT2), (0.5, NIGHT1), (1, "#18213f")])
             + lin("tail", [(0, NIGHT1), (1, NIGHT0)]))
     band = "M50 56 Q300 34 550 56 L550 140 Q300 118 50 140 Z"
@@ -201,7 +205,7 @@ def menu_title():
         return (poly(t, "url(#tail)", f' stroke="{LINE}" stroke-width="2" stroke-linejoin="round"')
                 + poly(fold, LINE, f' stroke="{LINE}" stroke-width="2" stroke-linejoin="round"'))
 
-    moon_glow_d, moon_glow = glow("mglow", 300, 22, 30, AMBER_LIGHT, 0.45)
+    star_glow_d, star_glow = glow("sglow", 300, 20, 26, AMBER_LIGHT, 0.4)
     body = [
         tail(0), tail(1),
         f'<path d="{band}" fill="{NIGHT0}" opacity="0.5" transform="translate(3 4)"/>',
@@ -211,15 +215,15 @@ def menu_title():
         f'<path d="M58 134 Q300 113 542 134" fill="none" stroke="{AMBER}" stroke-width="1.5" opacity="0.75"/>',
         f'<path d="M58 66 Q300 45 542 66" fill="none" stroke="{AMBER}" stroke-width="0.8" opacity="0.35"/>',
         f'<path d="M58 130 Q300 109 542 130" fill="none" stroke="{AMBER}" stroke-width="0.8" opacity="0.35"/>',
-        moon_glow,
-        f'<path d="{crescent(300, 22, 15, 7, -5, 13)}" fill="{CREAM}" stroke="{LINE}" stroke-width="2" stroke-linejoin="round"/>',
+        star_glow,
+        star4(300, 20, 11, CREAM, 1), star4(300, 20, 4.5, HIGHLIGHT, 1),
         star4(262, 22, 5, AMBER_LIGHT, 0.9), star4(338, 16, 4, AMBER_LIGHT, 0.8),
         dot(245, 30, 1.5, CREAM, 0.8), dot(356, 28, 1.5, CREAM, 0.8),
         dot(228, 36, 1, CREAM, 0.6), dot(372, 36, 1, CREAM, 0.6),
         # Small stars on the ribbon ends, outside the words.
         star4(66, 98, 4, AMBER_LIGHT, 0.8), star4(534, 98, 4, AMBER_LIGHT, 0.8),
     ]
-    return svg(600, 160, "".join(body), moon_glow_d + defs)
+    return svg(600, 160, "".join(body), star_glow_d + defs)
 
 
 def menu_title_small():
