@@ -110,7 +110,7 @@ int main(int argc, char** argv)
         return 1;
     }
     if (o.stats) {
-        std::cout << ml::stats_report(content->chapters.scripts);
+        std::cout << ml::stats_report(ml::measure_game(content->chapters.scripts));
         return 0;
     }
     std::ofstream record_file;

@@ -1,9 +1,14 @@
 #include "game/chapters/story_stats.hpp"
 
+#include "game/state/settings.hpp"
+#include "game/state/store.hpp"
+#include "game/story/echo.hpp"
+
 #include <algorithm>
-#include <array>
 #include <cstdio>
+#include <map>
 #include <sstream>
+#include <variant>
 
 namespace ml {
 
@@ -35,6 +40,11 @@ reading& operator+=(reading& a, const reading& b)
     return a;
 }
 
+reading operator+(reading a, const reading& b)
+{
+    return a += b;
+}
+
 reading one(const story_text& text)
 {
     return text.is_empty() ? reading{} : reading{1, count_words(text)};
@@ -45,75 +55,239 @@ bool fewer(const reading& a, const reading& b)
     return a.words != b.words ? a.words < b.words : a.lines < b.lines;
 }
 
-// What a frame shows when the chapter's latest option is `option`.
-reading frame_reading(const chapter_script& s, int frame, std::size_t option)
+// Every store field's value, in the store's own order: what a route carries
+// from one chapter to the next.
+using snapshot = std::vector<std::variant<double, std::string>>;
+
+snapshot take(const store& s)
 {
-    if (const reply_frame* r = s.reply_at(frame)) {
-        return option < r->texts.size() ? one(r->texts[option]) : reading{};
+    snapshot out;
+    for (const store_field& f : store_fields()) {
+        if (const auto* n = std::get_if<double store::*>(&f.member)) {
+            out.emplace_back(s.**n);
+        } else {
+            out.emplace_back(s.*std::get<std::string store::*>(f.member));
+        }
     }
-    const frame_entry* e = s.tap_at(frame);
-    if (e == nullptr) {
-        return {};
+    return out;
+}
+
+void put(store& s, const snapshot& values)
+{
+    std::size_t i = 0;
+    for (const store_field& f : store_fields()) {
+        if (const auto* n = std::get_if<double store::*>(&f.member)) {
+            s.**n = std::get<double>(values[i++]);
+        } else {
+            s.*std::get<std::string store::*>(f.member) = std::get<std::string>(values[i++]);
+        }
     }
-    switch (e->type) {
-    case frame_entry::kind::choice: return one(s.choice_at(frame)->question);
-    case frame_entry::kind::variant: return option < e->variants.size() ? one(e->variants[option].text) : reading{};
-    case frame_entry::kind::end:
-    case frame_entry::kind::exit: return {};
-    default: return one(e->line.text);
+}
+
+const story_text* pick(const std::vector<story_text>& texts, double option)
+{
+    const auto k = static_cast<std::size_t>(option);
+    return option >= 0 && k < texts.size() ? &texts[k] : nullptr;
+}
+
+// One run of a chapter with these options taken, in choice order, changing `s`
+// as the game would.
+reading walk(const chapter_script& script, store& s, const std::vector<int>& picks)
+{
+    reading r;
+    if (script.number) {
+        s.current_chapter = *script.number;
     }
+    s.current_frame = 0;
+    s.temp_choice = 0;
+    std::size_t next_pick = 0;
+    for (int f = 0; f <= script.exit_frame; ++f) {
+        if (const choice_point* cp = script.choice_at(f)) {
+            r += one(cp->question);
+            const int k = picks[next_pick++];
+            for (const effect& e : cp->options[static_cast<std::size_t>(k)].effects) {
+                if (double* field = number_field(s, e.field)) {
+                    *field += e.amount;
+                }
+            }
+            s.temp_choice = k;
+            continue;
+        }
+        if (const reply_frame* rf = script.reply_at(f)) {
+            if (const story_text* t = pick(rf->texts, s.temp_choice)) {
+                r += one(*t);
+            }
+            continue;
+        }
+        const frame_entry* e = script.tap_at(f);
+        if (e == nullptr) {
+            continue;
+        }
+        switch (e->type) {
+        case frame_entry::kind::variant: {
+            const auto k = static_cast<std::size_t>(s.temp_choice);
+            if (s.temp_choice >= 0 && k < e->variants.size()) {
+                r += one(echo_text(e->variants[k], s));
+            }
+            break;
+        }
+        case frame_entry::kind::end: s.current_chapter += 1; break;
+        case frame_entry::kind::exit:
+        case frame_entry::kind::choice: break;
+        default: r += one(echo_text(e->line, s)); break;
+        }
+    }
+    return r;
+}
+
+// Every combination of a chapter's options, a list of picks each.
+std::vector<std::vector<int>> combinations(const chapter_script& script)
+{
+    std::vector<std::vector<int>> out{{}};
+    for (const auto& [frame, cp] : script.choices) {
+        std::vector<std::vector<int>> next;
+        for (const std::vector<int>& head : out) {
+            for (std::size_t k = 0; k < cp.options.size(); ++k) {
+                next.push_back(head);
+                next.back().push_back(static_cast<int>(k));
+            }
+        }
+        out = std::move(next);
+    }
+    return out;
+}
+
+void count_written(const chapter_script& script, chapter_stats& c)
+{
+    auto add_line = [&c](const story_line& l) {
+        c.written += one(l.text);
+        for (const echo_case& e : l.echoes) {
+            c.written += one(e.text);
+        }
+        c.echo_lines += l.echoes.empty() ? 0 : 1;
+    };
+    for (const auto& [frame, cp] : script.choices) {
+        c.written += one(cp.question);
+    }
+    for (const auto& [frame, r] : script.replies) {
+        ++c.choice_lines;
+        for (const story_text& t : r.texts) {
+            c.written += one(t);
+        }
+    }
+    for (const auto& [frame, e] : script.taps) {
+        if (e.type == frame_entry::kind::variant) {
+            ++c.choice_lines;
+            for (const story_line& l : e.variants) {
+                add_line(l);
+            }
+        } else if (e.type != frame_entry::kind::choice) {
+            add_line(e.line);
+        }
+    }
+}
+
+struct span {
+    reading low;
+    reading high;
+};
+
+void widen(reading& low, reading& high, const reading& r)
+{
+    low = fewer(r, low) ? r : low;
+    high = fewer(high, r) ? r : high;
 }
 
 } // namespace
 
-chapter_stats measure_chapter(const chapter_script& s)
+game_stats measure_game(const std::vector<chapter_script>& scripts)
 {
-    chapter_stats out;
-    out.object_name = s.object_name;
-    out.title = s.chapter_title;
-    out.optional = !s.number.has_value();
-    // Replies and variants read only the latest option, so the best and worst
-    // route so far need keeping once per option value, not once per route.
-    constexpr std::size_t max_options = 3;
-    std::array<reading, max_options> low{};
-    std::array<reading, max_options> high{};
-    std::size_t live = 1; // before the first choice the option is a's
-    for (int f = 0; f <= s.exit_frame; ++f) {
-        if (const choice_point* cp = s.choice_at(f)) {
-            const reading q = one(cp->question);
-            const reading lo = *std::min_element(low.begin(), low.begin() + static_cast<long>(live), fewer);
-            const reading hi = *std::max_element(high.begin(), high.begin() + static_cast<long>(live), fewer);
-            live = std::min(cp->options.size(), max_options);
-            for (std::size_t k = 0; k < live; ++k) {
-                low[k] = lo;
-                high[k] = hi;
-                low[k] += q;
-                high[k] += q;
-            }
-            out.routes *= static_cast<int>(cp->options.size());
-            out.written += q;
-            continue;
+    game_stats out;
+    static const settings no_settings;
+    store scratch(no_settings);
+    std::vector<const chapter_script*> story;
+    std::vector<std::size_t> optional;
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        chapter_stats c;
+        c.object_name = scripts[i].object_name;
+        c.title = scripts[i].chapter_title;
+        c.optional = !scripts[i].number.has_value();
+        for (const auto& [frame, cp] : scripts[i].choices) {
+            c.routes *= static_cast<long>(cp.options.size());
         }
-        for (std::size_t k = 0; k < live; ++k) {
-            low[k] += frame_reading(s, f, k);
-            high[k] += frame_reading(s, f, k);
-        }
-        if (const reply_frame* r = s.reply_at(f)) {
-            ++out.choice_lines;
-            for (const story_text& t : r->texts) {
-                out.written += one(t);
-            }
-        } else if (const frame_entry* e = s.tap_at(f); e != nullptr && e->type == frame_entry::kind::variant) {
-            ++out.choice_lines;
-            for (const story_line& l : e->variants) {
-                out.written += one(l.text);
-            }
+        count_written(scripts[i], c);
+        out.written += c.written;
+        out.choice_lines += c.choice_lines;
+        out.echo_lines += c.echo_lines;
+        out.routes *= static_cast<double>(c.routes) * (c.optional ? 2 : 1);
+        if (c.optional) {
+            optional.push_back(i);
         } else {
-            out.written += frame_reading(s, f, 0);
+            story.push_back(&scripts[i]);
         }
+        out.chapters.push_back(std::move(c));
     }
-    out.shortest = *std::min_element(low.begin(), low.begin() + static_cast<long>(live), fewer);
-    out.longest = *std::max_element(high.begin(), high.begin() + static_cast<long>(live), fewer);
+    std::stable_sort(story.begin(), story.end(),
+                     [](const chapter_script* a, const chapter_script* b) { return *a->number < *b->number; });
+
+    // Routes that leave the store alike go on as one, keeping their fewest and most words.
+    std::map<snapshot, span> states{{take(scratch), span{}}};
+    std::map<snapshot, span> later; // every store after the first chapter
+    for (std::size_t n = 0; n < story.size(); ++n) {
+        const chapter_script& script = *story[n];
+        chapter_stats& c = out.chapters[static_cast<std::size_t>(story[n] - scripts.data())];
+        const auto picks = combinations(script);
+        std::map<snapshot, span> next;
+        bool first = true;
+        for (const auto& [before, so_far] : states) {
+            for (const std::vector<int>& p : picks) {
+                put(scratch, before);
+                const reading r = walk(script, scratch, p);
+                if (first) {
+                    c.shortest = c.longest = r;
+                    first = false;
+                }
+                widen(c.shortest, c.longest, r);
+                const span reached{so_far.low + r, so_far.high + r};
+                auto [it, fresh] = next.try_emplace(take(scratch), reached);
+                if (!fresh) {
+                    widen(it->second.low, it->second.high, reached.low);
+                    widen(it->second.low, it->second.high, reached.high);
+                }
+            }
+        }
+        states = std::move(next);
+        later.insert(states.begin(), states.end());
+    }
+    bool first = true;
+    for (const auto& [after, total] : states) {
+        if (first) {
+            out.shortest = total.low;
+            out.longest = total.high;
+            first = false;
+        }
+        widen(out.shortest, out.longest, total.low);
+        widen(out.shortest, out.longest, total.high);
+    }
+    if (later.empty()) {
+        later.emplace(take(store(no_settings)), span{});
+    }
+    for (const std::size_t i : optional) {
+        chapter_stats& c = out.chapters[i];
+        bool first_run = true;
+        for (const auto& [before, unused] : later) {
+            for (const std::vector<int>& p : combinations(scripts[i])) {
+                put(scratch, before);
+                const reading r = walk(scripts[i], scratch, p);
+                if (first_run) {
+                    c.shortest = c.longest = r;
+                    first_run = false;
+                }
+                widen(c.shortest, c.longest, r);
+            }
+        }
+        out.longest += c.longest;
+    }
     return out;
 }
 
@@ -128,13 +302,12 @@ std::string reading_time(int words, int words_per_minute)
 namespace {
 
 std::string row(const std::string& name, const std::string& title, const reading& written, const reading& lo,
-                const reading& hi, const std::string& routes, int choice_lines)
+                const reading& hi, const std::string& routes, int choice_lines, int echo_lines)
 {
     char buf[256];
-    std::snprintf(buf, sizeof buf, "%-15s %-18s %6d %7d  %6d %7d %7s  %6d %7d %7s  %7s %7d\n", name.c_str(),
-                  title.c_str(), written.lines, written.words, lo.lines, lo.words,
-                  reading_time(lo.words).c_str(), hi.lines, hi.words, reading_time(hi.words).c_str(), routes.c_str(),
-                  choice_lines);
+    std::snprintf(buf, sizeof buf, "%-15s %-16s %6d %7d  %6d %7d %6s  %6d %7d %6s  %7s %6d %5d\n", name.c_str(),
+                  title.c_str(), written.lines, written.words, lo.lines, lo.words, reading_time(lo.words).c_str(),
+                  hi.lines, hi.words, reading_time(hi.words).c_str(), routes.c_str(), choice_lines, echo_lines);
     return buf;
 }
 
@@ -146,37 +319,29 @@ std::string trimmed(const std::string& t)
 
 } // namespace
 
-std::string stats_report(const std::vector<chapter_script>& scripts)
+std::string stats_report(const game_stats& g)
 {
     std::ostringstream out;
-    out << "Reading time at 200 words a minute (min:s). \"written\" counts every text in the file, every\n"
-           "alternative once; a route is one set of options, and its lines are the ones a player reads.\n\n";
+    out << "Reading time at 200 words a minute (min:s). \"written\" counts every text in the files, each\n"
+           "alternative once; a route is one set of options, and its lines are the ones a player reads.\n"
+           "Lines that depend on a choice: \"choice\" (replies and variants), \"echo\" (echo lines).\n\n";
     char head[256];
-    std::snprintf(head, sizeof head, "%-15s %-18s %14s  %22s  %22s  %7s %7s\n", "", "", "written",
-                  "shortest route", "longest route", "", "lines");
+    std::snprintf(head, sizeof head, "%-15s %-16s %14s  %21s  %21s  %7s %12s\n", "", "", "written", "shortest route",
+                  "longest route", "", "depend on");
     out << head;
-    std::snprintf(head, sizeof head, "%-15s %-18s %6s %7s  %6s %7s %7s  %6s %7s %7s  %7s %7s\n", "chapter", "title",
-                  "lines", "words", "lines", "words", "time", "lines", "words", "time", "routes", "choice");
+    std::snprintf(head, sizeof head, "%-15s %-16s %6s %7s  %6s %7s %6s  %6s %7s %6s  %7s %6s %5s\n", "chapter",
+                  "title", "lines", "words", "lines", "words", "time", "lines", "words", "time", "routes", "choice",
+                  "echo");
     out << head;
-    reading written, lo, hi;
-    int choice_lines = 0;
-    double routes = 1;
-    for (const chapter_script& s : scripts) {
-        const chapter_stats c = measure_chapter(s);
+    for (const chapter_stats& c : g.chapters) {
         out << row(c.object_name, trimmed(c.title) + (c.optional ? " *" : ""), c.written, c.shortest, c.longest,
-                   std::to_string(c.routes), c.choice_lines);
-        written += c.written;
-        if (!c.optional) {
-            lo += c.shortest;
-        }
-        hi += c.longest;
-        choice_lines += c.choice_lines;
-        routes *= c.routes * (c.optional ? 2 : 1);
+                   std::to_string(c.routes), c.choice_lines, c.echo_lines);
     }
-    char r[32];
-    std::snprintf(r, sizeof r, "%.0f", routes);
-    out << row("whole game", "", written, lo, hi, r, choice_lines);
-    out << "\n* optional (the arcade chapter): left out of the shortest route, taken on the longest.\n";
+    char routes[32];
+    std::snprintf(routes, sizeof routes, "%.0f", g.routes);
+    out << row("whole game", "", g.written, g.shortest, g.longest, routes, g.choice_lines, g.echo_lines);
+    out << "\n* optional (the arcade chapter): left out of the shortest route, taken on the longest.\n"
+           "A chapter's shortest and longest route are over every store the story can bring to it.\n";
     return out.str();
 }
 

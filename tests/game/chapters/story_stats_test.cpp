@@ -19,7 +19,7 @@ asset_catalog small_catalog()
 
 chapter_script parsed(const std::string& frames, const std::string& number = "2")
 {
-    const std::string text = "chapter chapter_02\nscene myroom_chapter_02\nnumber " + number +
+    const std::string text = "chapter chapter_0" + number + "\nscene myroom_chapter_02\nnumber " + number +
                              "\nnext myroom_chapter_03\nlabel \"Chapter 02\"\ntitle \" Dear Chris\"\n"
                              "music bgm_calm_night\n" +
                              frames;
@@ -88,7 +88,7 @@ TEST(story_stats, routes_follow_the_latest_option_through_replies_and_variants)
 7  end
 8  exit
 )");
-    const chapter_stats c = measure_chapter(s);
+    const chapter_stats c = measure_game({s}).chapters.at(0);
     EXPECT_EQ(c.routes, 6);
     EXPECT_EQ(c.choice_lines, 3);
     EXPECT_FALSE(c.optional);
@@ -105,7 +105,7 @@ TEST(story_stats, a_chapter_without_choices_has_one_route_and_the_whole_game_add
 {
     const chapter_script plain = parsed("0 line story bg 4 \"Four words in here.\"\n1 line player \"Two more.\"\n"
                                         "2 end\n3 exit\n");
-    const chapter_stats c = measure_chapter(plain);
+    const chapter_stats c = measure_game({plain}).chapters.at(0);
     EXPECT_EQ(c.routes, 1);
     EXPECT_EQ(c.shortest.words, 6);
     EXPECT_EQ(c.longest.words, 6);
@@ -113,12 +113,64 @@ TEST(story_stats, a_chapter_without_choices_has_one_route_and_the_whole_game_add
 
     chapter_script extra = parsed("0 line story bg 4 \"Extra.\"\n1 end\n2 exit\n", "none");
     extra.object_name = "chapter_orbisk";
-    EXPECT_TRUE(measure_chapter(extra).optional);
-    const std::string report = stats_report({plain, extra});
+    const game_stats g = measure_game({plain, extra});
+    EXPECT_TRUE(g.chapters.at(1).optional);
+    EXPECT_EQ(g.routes, 2);
+    const std::string report = stats_report(g);
     // Whole game: written 7 words; the shortest route skips the optional chapter.
-    EXPECT_NE(report.find("whole game                              3       7       2       6    0:02       3       7"),
+    EXPECT_NE(report.find("whole game                            3       7       2       6   0:02       3       7   0:02"),
               std::string::npos)
         << report;
+}
+
+TEST(story_stats, an_echo_reads_the_store_each_route_brings_from_earlier_chapters)
+{
+    // Chapter 2 sets chris_love; chapter 3's echo is long only when it is above zero,
+    // and its own choice picks the echo's short text when taken first.
+    const chapter_script two = parsed(R"(
+0  line    story  bg 4  "Start."
+1  choice  story  "Kiss?"
+     a "Kiss"    chris_love +1
+     b "Reject"  chris_love -1
+2  reply   story
+     a  "Yes."
+     b  "No way."
+3  end
+4  exit
+)");
+    const chapter_script three = parsed(R"(
+0  line    story  bg 4  "Later."
+1  line    Chris
+     if chris_love > 0     "You came back after all, and I am glad."
+     else                  "Oh."
+2  end
+3  exit
+)",
+                                        "3");
+    const chapter_script orbisk = parsed(R"(
+0  line    story  bg 4
+     if chris_love < 0  "Alone again."
+     else               "Chips."
+1  end
+2  exit
+)",
+                                         "none");
+    const game_stats g = measure_game({three, orbisk, two});
+    const chapter_stats& c3 = g.chapters.at(0);
+    EXPECT_EQ(c3.echo_lines, 1);
+    EXPECT_EQ(c3.written.words, 1 + 9 + 1);
+    EXPECT_EQ(c3.shortest.words, 1 + 1);
+    EXPECT_EQ(c3.longest.words, 1 + 9);
+    // Kiss is chapter 2's shorter route but brings the long echo; Reject's route is the
+    // shortest of the game, longer than the two chapters' shortest put together (3 + 2).
+    EXPECT_EQ(g.chapters.at(2).shortest.words, 3);
+    EXPECT_EQ(g.shortest.words, (1 + 1 + 2) + (1 + 1));
+    EXPECT_EQ(g.shortest.lines, 5);
+    EXPECT_EQ(g.longest.words, (1 + 1 + 1) + (1 + 9) + 2) << "the optional chapter's longest text is taken";
+    const chapter_stats& arcade = g.chapters.at(1);
+    EXPECT_EQ(arcade.shortest.words, 1);
+    EXPECT_EQ(arcade.longest.words, 2) << "read against the stores after each chapter";
+    EXPECT_EQ(g.echo_lines, 2);
 }
 
 } // namespace ml
