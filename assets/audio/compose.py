@@ -198,9 +198,10 @@ def rapbeat():
 
 
 def drama():
-    """Bad news: D minor strings, heard once, ending in quiet."""
-    s = Song("bgm_drama", bpm=68, bars=22, kind="once", tail=5.0, keep=4.0, fade=1.5,
-             reverb=(0.8, 0.4, 1.0, 0.8))
+    """Bad news: D minor strings. It loops under a long scene, so its last bar
+    holds the opening's D minor softly and a timpani roll carries it back into
+    the opening strike, which then lands as an arrival, not a restart."""
+    s = Song("bgm_drama", bpm=68, bars=22, tail=6.0, reverb=(0.8, 0.4, 1.0, 0.8))
     piano = s.part("piano", PIANO, volume=104, pan=58, reverb=55, jitter=4, vel_jitter=4)
     timp = s.part("timpani", TIMPANI, volume=100, pan=60, reverb=60)
     basses = s.part("basses", CONTRABASS, volume=80, pan=50, reverb=60)
@@ -270,9 +271,14 @@ def drama():
         piano.note(s.bar_start(22), 4, p, 48)
     pedal([piano], bar(19, 22))
     pad(strings, bar(19, 22), 50, 67, 4, 68)
-    strings.ramp(11, 72, 88, 104, 0)
+    strings.ramp(11, 72, 84, 104, 72)
+    strings.ramp(11, 84, 88, 72, 88)
     basses.note(72, 16, 38, 70)
-    basses.ramp(11, 72, 88, 110, 0)
+    basses.ramp(11, 72, 84, 110, 84)
+    basses.ramp(11, 84, 88, 84, 100)
+    # The way back in: a roll on the D of the opening strike, growing over the last two beats.
+    for i in range(12):
+        timp.note(86 + i * F(1, 6), F(1, 6), 38, 34 + 4 * i)
     return s
 
 

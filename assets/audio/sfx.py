@@ -2,13 +2,14 @@
 """Synthesized sound effects, written as raw 32-bit float mono at 44.1 kHz.
 
   sfx.py click OUT    the interface's soft click
-  sfx.py laugh OUT    a short light laugh: five breathy "ha" syllables
+  sfx.py laugh OUT    a short light laugh: a catch of breath, "ha"s, a giggle, a breath in
 
 The laugh is a small formant synthesizer: a glottal pulse train with jitter,
-shimmer and breath noise, shaped by five vocal-tract resonances of an open,
-smiling "a"; each syllable starts on an aspirated "h" through the same
-resonances. Pitch and loudness fall from syllable to syllable, as a laugh runs
-out of breath. Every random number comes from a fixed seed.
+shimmer and breath noise, shaped by five vocal-tract resonances of the vowel
+each syllable is laughed on; each syllable starts on an aspirated "h" through
+the same resonances. Syllables differ in vowel, pitch, length and spacing, as
+a laugh rises with the joke and then runs out of breath; the breaths in are
+noise through a narrowed mouth. Every random number comes from a fixed seed.
 """
 
 import array
@@ -69,36 +70,54 @@ def click():
     return [s / peak * 0.8 for s in out]
 
 
-# Formants of an open "a" from a young woman's voice, a little raised by the
-# smile of laughing: (frequency, bandwidth) in Hz.
-VOWEL = [(980, 110), (1620, 130), (2950, 190), (4050, 280), (4900, 380)]
+# Formants of three vowels of a young woman's voice, a little raised by the
+# smile of laughing: (frequency, bandwidth) in Hz. "a" as in "ha", "e" as in
+# "heh", "i" as in "hee".
+VOWELS = {
+    "a": [(980, 110), (1620, 130), (2950, 190), (4050, 280), (4900, 380)],
+    "e": [(660, 90), (2050, 120), (2880, 180), (4000, 260), (4900, 380)],
+    "i": [(420, 80), (2500, 130), (3150, 200), (4100, 280), (4900, 380)],
+}
 
-# Syllables: onset (s), aspiration (s), voiced length (s), pitch (Hz), level.
+# The laugh as a person does it: a catch of breath, a burst of "ha"s that
+# rise with the joke before they run down, a giggle, a long falling "haa",
+# then the breath back in. Each syllable: onset (s), aspiration (s), voiced
+# length (s), pitch at its start and end (Hz), level, vowel.
 SYLLABLES = [
-    (0.000, 0.036, 0.095, 450, 1.00),
-    (0.165, 0.030, 0.085, 426, 0.90),
-    (0.318, 0.028, 0.080, 404, 0.80),
-    (0.465, 0.028, 0.080, 384, 0.68),
-    (0.610, 0.030, 0.125, 358, 0.55),
+    (0.190, 0.024, 0.105, 540, 492, 1.00, "a"),
+    (0.372, 0.016, 0.078, 572, 530, 0.88, "a"),
+    (0.520, 0.014, 0.070, 518, 478, 0.80, "e"),
+    (0.655, 0.020, 0.088, 486, 452, 0.74, "a"),
+    (0.820, 0.030, 0.060, 540, 520, 0.66, "i"),
+    (0.930, 0.012, 0.052, 505, 488, 0.58, "i"),
+    (1.060, 0.040, 0.190, 450, 330, 0.62, "a"),
 ]
+
+# Breaths in: start (s), length (s), level, the squeak of voice at its top
+# (Hz, 0 for none). Air drawn in goes through a narrowed, "i"-like mouth.
+INTAKES = [(0.020, 0.150, 1.6, 0), (1.345, 0.300, 1.4, 760)]
 
 
 def laugh():
     rng = random.Random(1789)
-    n = int(1.0 * RATE)
-    breath = (0.83, 0.15, 0.05)      # the breath taken after the last "ha"
-    tract = [Resonator() for _ in VOWEL]
+    n = int(1.72 * RATE)
+    tract = [Resonator() for _ in range(5)]
     air = Resonator()
     air.set(6500, 4200)
     out = [0.0] * n
     phase, jitter, shimmer, last_flow = 0.0, 1.0, 1.0, 0.0
+    # Each syllable is a little louder or softer than planned, as breath allows.
+    wobble = [1 + rng.uniform(-0.06, 0.06) for _ in SYLLABLES]
     for i in range(n):
         t = i / RATE
         voiced = aspir = f0 = closing = 0.0
-        for onset, h, v, pitch, level in SYLLABLES:
+        vowel, inhale = VOWELS["a"], 0.0
+        for k, (onset, h, v, p0, p1, level, vw) in enumerate(SYLLABLES):
             u = t - onset
+            level *= wobble[k]
             if 0 <= u < h:
                 aspir = level * 0.6 * (u / h) ** 1.5
+                vowel = VOWELS[vw]
             elif h <= u < h + v + 0.04:
                 w = (u - h) / v
                 attack = min(1.0, (u - h) / 0.010)
@@ -107,26 +126,35 @@ def laugh():
                 aspir = level * 0.22 * attack * max(1 - w, 0.0) + level * 0.3 * math.exp(-(u - h) / 0.012)
                 # A lift at the start, then the pitch falls through the syllable.
                 ww = min(w, 1.0)
-                f0 = pitch * (1 + 0.05 * math.sin(math.pi * ww) - 0.14 * ww)
+                f0 = (p0 + (p1 - p0) * ww) * (1 + 0.05 * math.sin(math.pi * ww))
                 closing = ww
-        b0, blen, blevel = breath
-        if b0 <= t < b0 + blen:
-            aspir += blevel * math.sin(math.pi * (t - b0) / blen) ** 2
+                vowel = VOWELS[vw]
+        for b0, blen, blevel, squeak in INTAKES:
+            u = (t - b0) / blen
+            if 0 <= u < 1:
+                # Drawn in fast, stopped short at the top of the breath.
+                inhale = blevel * (u ** 1.2) * (1 - u) ** 0.35 * 1.6
+                vowel = VOWELS["i"]
+                if squeak and u > 0.55:
+                    ws = (u - 0.55) / 0.45
+                    f0 = squeak * (0.9 + 0.18 * ws)
+                    voiced = 0.16 * math.sin(math.pi * ws)
+                    closing = 0.0
 
         # The vowel closes a little as each syllable dies away; breath alone
         # goes through wider resonances.
-        for k, (fr, bw) in enumerate(VOWEL):
+        for k, (fr, bw) in enumerate(vowel):
             if k == 0:
-                fr -= 200 * closing
-            tract[k].set(fr, bw * (1.0 if voiced else 1.7))
+                fr -= 0.2 * fr * closing
+            tract[k].set(fr, bw * (1.0 if voiced > 0.2 else 1.8))
 
         src, open_phase = 0.0, True
         if f0 > 0:
             phase += f0 * jitter / RATE
             if phase >= 1.0:
                 phase -= 1.0
-                jitter = 1 + rng.gauss(0, 0.012)
-                shimmer = 1 + rng.gauss(0, 0.05)
+                jitter = 1 + rng.gauss(0, 0.014)
+                shimmer = 1 + rng.gauss(0, 0.06)
             # Rosenberg glottal flow; its slope is what reaches the ear.
             op, cl = 0.45, 0.16
             if phase < op:
@@ -142,12 +170,12 @@ def laugh():
         else:
             last_flow = 0.0
         # Breath noise rides on the open phase of each glottal cycle.
-        noise = rng.gauss(0, 1) * (0.12 * voiced * (1.0 if open_phase else 0.3) + 0.55 * aspir)
+        noise = rng.gauss(0, 1) * (0.12 * voiced * (1.0 if open_phase else 0.3) + 0.55 * aspir + 0.5 * inhale)
         x = src + noise
         for r in tract:
             x = r(x)
-        # The breath's hiss above the vowel.
-        out[i] = x + 0.12 * air(rng.gauss(0, 1) * (aspir + 0.15 * voiced))
+        # The breath's hiss above the vowel; an intake is mostly hiss.
+        out[i] = x + air(rng.gauss(0, 1) * (0.12 * (aspir + 0.15 * voiced) + 0.22 * inhale))
     peak = max(abs(s) for s in out) or 1.0
     return [s / peak * 0.8 for s in out]
 

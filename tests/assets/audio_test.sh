@@ -25,7 +25,7 @@ budget=$((12 * 1024 * 1024))
 declare -A min_len=(
     [bgm_drama]=60 [bgm_vantor]=7.5 [sfx_button]=0.005 [sfx_vantor]=1 [sfx_girl_laugh]=0.6)
 declare -A max_len=(
-    [bgm_drama]=90 [bgm_vantor]=8.3 [sfx_button]=0.15 [sfx_vantor]=2 [sfx_girl_laugh]=1.5)
+    [bgm_drama]=90 [bgm_vantor]=8.3 [sfx_button]=0.15 [sfx_vantor]=2 [sfx_girl_laugh]=2.0)
 
 passed=0
 failed=0
@@ -99,7 +99,7 @@ for name in $names; do
         ;;
     esac
     case $name in
-    bgm_drama | bgm_vantor) ;;
+    bgm_vantor) ;;
     bgm_*)
         if seam=$(seam_check "$file"); then :; else problems+=("seam jumps ($seam)"); fi
         ;;
