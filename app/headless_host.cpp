@@ -9,13 +9,11 @@ namespace ml {
 
 headless_host::headless_host(const game_content& content, std::filesystem::path save_directory)
     : m_save_directory(save_directory),
-      m_backend(content.assets, std::move(save_directory)),
-      m_kinds(make_kinds(content))
+      m_backend(content.assets, std::move(save_directory))
 {
-    services s = m_backend.make_services();
-    m_world = std::make_unique<world>(
-        services{s.draw, s.sound, s.ini, m_prompt, s.link, s.ad, s.proc, s.assets}, m_kinds, make_scenes());
-    m_world->start();
+    // The prompt goes through the recorder's wrapper so that answers are written down.
+    const services s = m_backend.make_services();
+    m_world = make_world(content, services{s.draw, s.sound, s.ini, m_prompt, s.link, s.ad, s.proc, s.assets});
 }
 
 void headless_host::step(const std::vector<input_event>& events)

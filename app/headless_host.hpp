@@ -47,7 +47,6 @@ private:
     std::filesystem::path m_save_directory;
     headless_backend m_backend;
     recording_prompt m_prompt{m_backend.prompt};
-    kind_registry m_kinds;
     std::unique_ptr<world> m_world;
 };
 

@@ -1,11 +1,13 @@
-#include "app/asset_tools.hpp"
 #include "app/headless_host.hpp"
 #include "app/input_recorder.hpp"
 #include "app/options.hpp"
 #include "app/script_driver.hpp"
 #include "game/chapters/story_stats.hpp"
 #include "game/game.hpp"
-#include "app/sdl_host.hpp"
+#include "game/state/save_file.hpp"
+#include "platform/sdl/asset_check.hpp"
+#include "platform/sdl/sdl_host.hpp"
+#include "platform/sdl/sdl_window.hpp"
 
 #include <filesystem>
 #include <fstream>
@@ -83,6 +85,31 @@ int check(const ml::options& o, const ml::game_content& content)
     return 0;
 }
 
+// The game in a window: played, or driven by a --script, or drawing the contact sheet.
+int run_window(const ml::options& o, const ml::game_content& content)
+{
+    std::string error;
+    const auto window = ml::sdl_window::open({"Midnight Letters", o.fullscreen}, error);
+    if (!window) {
+        std::cerr << "midnight-letters: " << error << '\n';
+        return 1;
+    }
+    ml::sdl_host host(*window, content.assets, {o.show_ads, o.data_dir, "Vantor", "Midnight Letters", ml::save_file_name},
+                      [&content](const ml::services& s) { return ml::make_world(content, s); });
+    if (o.contact_sheet) {
+        return host.contact_sheet(*o.contact_sheet);
+    }
+    if (o.script) {
+        std::ifstream in(*o.script);
+        if (!in) {
+            std::cerr << "midnight-letters: cannot read " << o.script->string() << '\n';
+            return 1;
+        }
+        return ml::run_script(host, in, std::cout) == 0 ? 0 : 1;
+    }
+    return host.play();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -140,5 +167,5 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    return ml::run_sdl_game(o, *content);
+    return run_window(o, *content);
 }

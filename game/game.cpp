@@ -48,6 +48,13 @@ kind_registry make_kinds(const game_content& content)
     return k;
 }
 
+std::unique_ptr<world> make_world(const game_content& content, const services& s)
+{
+    auto w = std::make_unique<world>(s, make_kinds(content), make_scenes());
+    w->start();
+    return w;
+}
+
 std::vector<std::string> check_game(const game_content& content)
 {
     std::vector<std::string> errors;

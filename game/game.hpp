@@ -28,6 +28,8 @@ struct game_content {
 kind_registry make_kinds(const game_content& content);
 // Every scene of the game with its objects; the first is where a run starts.
 std::vector<scene_def> make_scenes();
+// The game's world on a back-end's services, started: the one place kinds and scenes are wired.
+std::unique_ptr<world> make_world(const game_content& content, const services& s);
 // Cross-checks of scripts, scenes, kinds and assets; each error names its source.
 std::vector<std::string> check_game(const game_content& content);
 

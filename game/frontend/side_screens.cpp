@@ -1,7 +1,7 @@
 #include "game/frontend/side_screens.hpp"
 
+#include "game/runtime/colours.hpp"
 #include "game/runtime/world.hpp"
-#include "game/story/cast.hpp"
 
 namespace ml {
 

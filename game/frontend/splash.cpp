@@ -1,8 +1,8 @@
 #include "game/frontend/splash.hpp"
 
+#include "game/runtime/colours.hpp"
 #include "game/runtime/world.hpp"
 #include "game/state/store.hpp"
-#include "game/story/cast.hpp"
 
 #include <cmath>
 #include <numbers>

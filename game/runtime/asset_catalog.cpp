@@ -2,6 +2,7 @@
 
 #include "game/runtime/text_scan.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -60,6 +61,18 @@ std::optional<double> pixels(const std::optional<std::string>& value)
     }
     return parse_number(v);
 }
+
+struct role_name {
+    std::string_view word;
+    asset_role role;
+    std::string_view kind; // the asset kind it may be given to
+};
+
+constexpr role_name role_names[] = {
+    {"dialogue", asset_role::dialogue, "font"}, {"heading", asset_role::heading, "font"},
+    {"fallback", asset_role::fallback, "font"}, {"backdrop", asset_role::backdrop, "sprite"},
+    {"portrait", asset_role::portrait, "sprite"}, {"music", asset_role::music, "sound"},
+};
 
 } // namespace
 
@@ -122,7 +135,25 @@ asset_catalog asset_catalog::parse(std::string_view text, const std::filesystem:
             c.m_errors.push_back(where + *scanned.error);
             continue;
         }
-        const auto& w = scanned.words;
+        auto w = scanned.words;
+        // A trailing `role ROLE` belongs to any kind of asset.
+        asset_role role = asset_role::none;
+        std::string word;
+        if (w.size() >= 3 && w[w.size() - 2].text == "role" && !w[w.size() - 2].quoted) {
+            word = w.back().text;
+            w.resize(w.size() - 2);
+            const auto* known = std::find_if(std::begin(role_names), std::end(role_names),
+                                             [&](const role_name& r) { return r.word == word; });
+            if (known == std::end(role_names)) {
+                c.m_errors.push_back(where + "unknown role '" + word + "'");
+                continue;
+            }
+            if (known->kind != w[0].text) {
+                c.m_errors.push_back(where + "role " + word + " is for a " + std::string(known->kind));
+                continue;
+            }
+            role = known->role;
+        }
         auto file_exists = [&](const std::string& f) {
             if (!std::filesystem::exists(root / f)) {
                 c.m_errors.push_back(where + "missing file " + (root / f).string());
@@ -137,14 +168,23 @@ asset_catalog asset_catalog::parse(std::string_view text, const std::filesystem:
                 continue;
             }
             file_exists(w[3].text);
-            c.m_fonts[w[1].text] = font_asset{w[1].text, *size, w[3].text};
+            if (role == asset_role::dialogue || role == asset_role::heading) {
+                if (const font_asset* other = c.font_for(role)) {
+                    c.m_errors.push_back(where + "role " + word + " is already " + other->name + "'s");
+                    continue;
+                }
+            }
+            if (role == asset_role::fallback) {
+                c.m_fallback_order.push_back(w[1].text);
+            }
+            c.m_fonts[w[1].text] = font_asset{w[1].text, *size, w[3].text, role};
         } else if (w[0].text == "sound") {
             if (w.size() != 3) {
                 c.m_errors.push_back(where + "expected: sound NAME FILE");
                 continue;
             }
             file_exists(w[2].text);
-            c.m_sounds[w[1].text] = sound_asset{w[1].text, w[2].text};
+            c.m_sounds[w[1].text] = sound_asset{w[1].text, w[2].text, role};
         } else if (w[0].text == "sprite") {
             if (w.size() < 6 || w[2].text != "origin") {
                 c.m_errors.push_back(where + "expected: sprite NAME origin X Y FILE ...");
@@ -160,6 +200,7 @@ asset_catalog asset_catalog::parse(std::string_view text, const std::filesystem:
             }
             s.origin_x = *ox;
             s.origin_y = *oy;
+            s.role = role;
             std::size_t i = 5;
             for (; i < w.size() && w[i].text != "label"; ++i) {
                 s.files.push_back(w[i].text);
@@ -242,6 +283,27 @@ int asset_catalog::image_count(std::string_view sprite_name) const
 {
     const sprite_asset* s = sprite(sprite_name);
     return s == nullptr ? 0 : static_cast<int>(s->files.size());
+}
+
+const font_asset* asset_catalog::font_for(asset_role role) const
+{
+    for (const auto& [name, f] : m_fonts) {
+        if (f.role == role) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const font_asset*> asset_catalog::fallback_fonts() const
+{
+    std::vector<const font_asset*> out;
+    for (const std::string& name : m_fallback_order) {
+        if (const font_asset* f = font(name); f != nullptr && f->role == asset_role::fallback) {
+            out.push_back(f);
+        }
+    }
+    return out;
 }
 
 void asset_catalog::add_sprite(sprite_asset s)

@@ -9,6 +9,18 @@
 
 namespace ml {
 
+// What a back-end may need to know of an asset beyond its name, given in the
+// list as a trailing `role ROLE`. The back-ends key on roles, never on names.
+enum class asset_role {
+    none,
+    dialogue, // font: the one texts use when they name none (at most one)
+    heading,  // font: headings the back-end draws itself (at most one)
+    fallback, // font: behind every font for what it lacks, in the list's order
+    backdrop, // sprite: full-scene picture, rasterized ahead first
+    portrait, // sprite: rasterized ahead next
+    music,    // sound: streamed, one at a time
+};
+
 struct sprite_label {
     std::string text;
     std::string font;
@@ -25,17 +37,20 @@ struct sprite_asset {
     double width = 0;               // of image 0, in scene pixels, read from the file
     double height = 0;
     std::optional<sprite_label> label;
+    asset_role role = asset_role::none;
 };
 
 struct font_asset {
     std::string name;
     double size = 20;
     std::string file;
+    asset_role role = asset_role::none;
 };
 
 struct sound_asset {
     std::string name;
     std::string file;
+    asset_role role = asset_role::none;
 };
 
 // The game's assets by name, read from the manifest `assets.txt` at the asset
@@ -55,6 +70,10 @@ public:
     const font_asset* font(std::string_view name) const;
     const sound_asset* sound(std::string_view name) const;
     int image_count(std::string_view sprite_name) const;
+    // The font of a one-of role (dialogue, heading); null if the list gives none.
+    const font_asset* font_for(asset_role role) const;
+    // Fonts of the fallback role in the list's order.
+    std::vector<const font_asset*> fallback_fonts() const;
 
     const std::map<std::string, sprite_asset, std::less<>>& sprites() const { return m_sprites; }
     const std::map<std::string, font_asset, std::less<>>& fonts() const { return m_fonts; }
@@ -70,6 +89,7 @@ private:
     std::map<std::string, sprite_asset, std::less<>> m_sprites;
     std::map<std::string, font_asset, std::less<>> m_fonts;
     std::map<std::string, sound_asset, std::less<>> m_sounds;
+    std::vector<std::string> m_fallback_order;
 };
 
 // Width and height of an SVG image from its root element (width/height, else viewBox).

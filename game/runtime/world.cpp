@@ -40,8 +40,8 @@ std::optional<area> object::press_area(const world& w) const
     return area{std::min(l, r), std::min(t, b), std::max(l, r), std::max(t, b)};
 }
 
-world::world(services s, const kind_registry& kinds, std::vector<scene_def> scenes)
-    : m_services(s), m_kinds(kinds), m_scenes(std::move(scenes))
+world::world(services s, kind_registry kinds, std::vector<scene_def> scenes)
+    : m_services(s), m_kinds(std::move(kinds)), m_scenes(std::move(scenes))
 {
     assert(!m_scenes.empty());
 }

@@ -12,6 +12,7 @@
 #include "game/runtime/text_prompt.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +63,7 @@ enum class press_order { objects_first, anywhere_first };
 // ones), the tick, scene changes and restarts.
 class world {
 public:
-    world(services s, const kind_registry& kinds, std::vector<scene_def> scenes);
+    world(services s, kind_registry kinds, std::vector<scene_def> scenes);
     ~world();
     world(const world&) = delete;
     world& operator=(const world&) = delete;
@@ -137,7 +138,7 @@ private:
     template <class F> void each_live(F f);
 
     services m_services;
-    const kind_registry& m_kinds;
+    kind_registry m_kinds;
     std::vector<scene_def> m_scenes;
     std::vector<std::unique_ptr<object>> m_objects;
     std::vector<std::unique_ptr<object>> m_added;
@@ -150,5 +151,9 @@ private:
     std::uint64_t m_ticks = 0;
     press_order m_press_order = press_order::objects_first;
 };
+
+// Builds the game's world on a back-end's services and starts it; a back-end
+// calls it once, and the game's wiring lives in one place.
+using world_maker = std::function<std::unique_ptr<world>(const services&)>;
 
 } // namespace ml

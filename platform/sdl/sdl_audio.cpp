@@ -50,7 +50,7 @@ void sdl_audio::play(std::string_view name, bool loop)
         return;
     }
     const std::string path = (m_assets.root() / s->file).string();
-    if (name.starts_with("bgm_")) {
+    if (s->role == asset_role::music) {
         auto it = m_music.find(name);
         if (it == m_music.end()) {
             it = m_music.emplace(std::string(name), Mix_LoadMUS(path.c_str())).first;

@@ -11,7 +11,7 @@
 
 namespace ml {
 
-// SDL2_mixer sound. Music (bgm_*) streams from its file, one track at a time,
+// SDL2_mixer sound. Music (the list's role music) streams from its file, one track at a time,
 // which is all the game ever plays; effects are decoded once on first use.
 class sdl_audio final : public audio {
 public:

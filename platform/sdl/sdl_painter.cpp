@@ -152,12 +152,15 @@ void sdl_painter::paint_unclipped(const std::vector<draw_call>& calls)
     }
 }
 
+const font_asset* sdl_painter::font_asset_for(const std::string& name) const
+{
+    const font_asset* f = name.empty() ? nullptr : m_assets.font(name);
+    return f != nullptr ? f : m_assets.font_for(asset_role::dialogue);
+}
+
 TTF_Font* sdl_painter::font(const std::string& name, double size_in_scene)
 {
-    const font_asset* f = m_assets.font(name.empty() ? "font_dialogue" : name);
-    if (f == nullptr) {
-        f = m_assets.font("font_dialogue");
-    }
+    const font_asset* f = font_asset_for(name);
     if (f == nullptr) {
         return nullptr;
     }
@@ -181,14 +184,11 @@ std::optional<font_chain> sdl_painter::chain(const std::string& name)
     if (primary == nullptr) {
         return std::nullopt;
     }
-    const font_asset* f = m_assets.font(name);
-    const double size = f != nullptr ? f->size : m_assets.font("font_dialogue")->size;
+    const double size = font_asset_for(name)->size;
     std::vector<TTF_Font*> fallbacks;
-    for (const char* extra : {"font_fallback", "font_emoji"}) {
-        if (m_assets.font(extra) != nullptr) {
-            if (TTF_Font* fb = font(extra, size)) {
-                fallbacks.push_back(fb);
-            }
+    for (const font_asset* extra : m_assets.fallback_fonts()) {
+        if (TTF_Font* fb = font(extra->name, size)) {
+            fallbacks.push_back(fb);
         }
     }
     return font_chain(primary, std::move(fallbacks));
@@ -203,13 +203,15 @@ double sdl_painter::measure(const std::string& font_name, const std::string& tex
 void sdl_painter::prefetch()
 {
     // Backdrops first (the largest, and the likeliest to stall a tap), then portraits, then the rest.
-    const auto rank = [](const std::string& name) { return name.starts_with("bg_") ? 0 : name.starts_with("spr_npc_") ? 1 : 2; };
+    const auto rank = [](asset_role role) {
+        return role == asset_role::backdrop ? 0 : role == asset_role::portrait ? 1 : 2;
+    };
     std::vector<std::pair<int, raster_worker::job>> ranked;
     for (const auto& [name, s] : m_assets.sprites()) {
         const auto [pw, ph] = raster_size(s, m_scale);
         for (std::size_t i = 0; i < s.files.size(); ++i) {
             if (s.files[i].ends_with(".svg")) {
-                ranked.push_back({rank(name), {{name, static_cast<int>(i), pw}, (m_assets.root() / s.files[i]).string(), pw, ph}});
+                ranked.push_back({rank(s.role), {{name, static_cast<int>(i), pw}, (m_assets.root() / s.files[i]).string(), pw, ph}});
             }
         }
     }
@@ -254,7 +256,10 @@ sdl_painter::texture* sdl_painter::sprite_texture(const sprite_asset& s, int ima
     }
     if (s.label && image == 0) {
         const sprite_label& l = *s.label;
-        TTF_Font* f = font(l.font.empty() ? "font_chapter" : l.font, l.size * bucket / 4.0);
+        // A label that names no font is in the heading font.
+        const font_asset* heading = m_assets.font_for(asset_role::heading);
+        const std::string& label_font = !l.font.empty() || heading == nullptr ? l.font : heading->name;
+        TTF_Font* f = font(label_font, l.size * bucket / 4.0);
         if (f != nullptr) {
             SDL_Surface* text = TTF_RenderUTF8_Blended(f, l.text.c_str(), SDL_Colour{255, 250, 238, 255});
             SDL_Surface* shadow = TTF_RenderUTF8_Blended(f, l.text.c_str(), SDL_Colour{26, 20, 38, 160});

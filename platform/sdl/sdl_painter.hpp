@@ -55,6 +55,8 @@ private:
     using sprite_key = std::tuple<std::string, int, int>; // name, image, size bucket
     using text_key = std::tuple<std::string, int, std::string, int, int>;
 
+    // The named font, else the dialogue font (texts that name none, or an unknown one).
+    const font_asset* font_asset_for(const std::string& name) const;
     TTF_Font* font(const std::string& name, double size_in_scene);
     // A font with the game's fallback fonts behind it, at the current scale.
     std::optional<font_chain> chain(const std::string& name);

@@ -16,6 +16,9 @@ constexpr colour silver{192, 192, 192};
 constexpr colour white{255, 255, 255};
 constexpr colour amber{242, 180, 90};
 
+// An empty font name draws in the asset list's dialogue font.
+const std::string dialogue_font;
+
 // Panel layout in scene pixels.
 constexpr double panel_l = 130, panel_t = 190, panel_r = 670, panel_b = 400;
 constexpr double field_l = 160, field_t = 262, field_r = 640, field_b = 302;
@@ -64,29 +67,29 @@ void sdl_prompt::draw(std::string_view message, const std::string& text, std::si
     panel.rect(0, 0, 800, 600, colour{0, 0, 0}, 0.45, true);
     panel.round_rect(panel_l, panel_t, panel_r, panel_b, panel_blue, 0.94, true);
     panel.round_rect(panel_l, panel_t, panel_r, panel_b, silver, 1, false);
-    panel.text("font_dialogue", panel_l + 30, panel_t + 26, message, 0, 0, crossed, 1);
+    panel.text(dialogue_font, panel_l + 30, panel_t + 26, message, 0, 0, crossed, 1);
     panel.round_rect(field_l, field_t, field_r, field_b, field_dark, 1, true);
     panel.round_rect(field_l, field_t, field_r, field_b, amber, 1, false);
     // Keep the caret in view: a long name scrolls left inside the field.
-    const double before = m_painter.measure("font_dialogue", text.substr(0, caret));
+    const double before = m_painter.measure(dialogue_font, text.substr(0, caret));
     const double room = field_r - field_l - 28;
     const double shift = before > room ? before - room : 0;
     const double tx = field_l + 12 - shift;
     draw_list field;
-    field.text("font_dialogue", tx, field_t + 9, text.substr(0, caret) + composing + text.substr(caret), 0, 0,
+    field.text(dialogue_font, tx, field_t + 9, text.substr(0, caret) + composing + text.substr(caret), 0, 0,
                corner_colours::plain(white), 1);
     field.mark_last_literal();
-    const double caret_x = tx + before + m_painter.measure("font_dialogue", composing);
+    const double caret_x = tx + before + m_painter.measure(dialogue_font, composing);
     if (caret_on) {
         field.rect(caret_x, field_t + 8, caret_x + 2, field_b - 8, amber, 1, true);
     }
     panel.round_rect(ok_l, button_t, ok_r, button_b, colour{46, 61, 107}, 1, true);
     panel.round_rect(ok_l, button_t, ok_r, button_b, amber, 1, false);
-    panel.text("font_dialogue", ok_l + 46, button_t + 10, "OK", 0, 0, crossed, 1);
+    panel.text(dialogue_font, ok_l + 46, button_t + 10, "OK", 0, 0, crossed, 1);
     panel.round_rect(cancel_l, button_t, cancel_r, button_b, colour{46, 61, 107}, 1, true);
     panel.round_rect(cancel_l, button_t, cancel_r, button_b, silver, 1, false);
-    panel.text("font_dialogue", cancel_l + 22, button_t + 10, "Cancel", 0, 0, crossed, 1);
-    panel.text("font_dialogue", panel_l + 30, button_t + 10, "Enter: OK   Esc: Cancel", 0, 0,
+    panel.text(dialogue_font, cancel_l + 22, button_t + 10, "Cancel", 0, 0, crossed, 1);
+    panel.text(dialogue_font, panel_l + 30, button_t + 10, "Enter: OK   Esc: Cancel", 0, 0,
                corner_colours::plain(silver), 0.8);
 
     m_painter.update_layout();

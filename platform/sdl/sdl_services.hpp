@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/runtime/ads.hpp"
 #include "game/runtime/draw_list.hpp"
 #include "game/runtime/links.hpp"
 #include "game/runtime/process.hpp"
@@ -21,27 +20,6 @@ class sdl_links final : public links {
 public:
     void open(std::string_view address) override;
     std::vector<std::string> opened;
-};
-
-// The desktop has no advertising service: the stand-in shows nothing, unless
-// asked to show a card wherever a full-screen advert would appear.
-class sdl_ads final : public ads {
-public:
-    explicit sdl_ads(bool show_card) : m_show_card(show_card) {}
-    void init(std::string_view ad_unit) override { calls.push_back("init " + std::string(ad_unit)); }
-    void load_fullscreen() override { calls.emplace_back("load_fullscreen"); }
-    void show_fullscreen() override
-    {
-        calls.emplace_back("show_fullscreen");
-        card_visible = m_show_card;
-    }
-    void remove_banner() override { calls.emplace_back("remove_banner"); }
-
-    std::vector<std::string> calls;
-    bool card_visible = false;
-
-private:
-    bool m_show_card;
 };
 
 class sdl_process final : public process {

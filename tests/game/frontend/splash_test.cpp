@@ -1,8 +1,8 @@
 #include "game/frontend/splash.hpp"
 
+#include "game/runtime/colours.hpp"
 #include "game/state/save_file.hpp"
 #include "game/state/store.hpp"
-#include "game/story/cast.hpp"
 #include "tests/test_support.hpp"
 
 #include <gtest/gtest.h>

@@ -1,67 +1,21 @@
-#include "app/asset_tools.hpp"
+#include "platform/sdl/contact_sheet.hpp"
 
+#include "game/runtime/colours.hpp"
 #include "game/runtime/draw_list.hpp"
-#include "game/story/cast.hpp"
 #include "platform/sdl/sdl_painter.hpp"
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <iostream>
 
 namespace ml {
 
-std::vector<std::string> check_assets_load(const asset_catalog& assets)
-{
-    std::vector<std::string> errors;
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    if (SDL_Init(SDL_INIT_AUDIO) != 0 || TTF_Init() != 0) {
-        return {std::string("cannot start SDL to load the assets: ") + SDL_GetError()};
-    }
-    for (const auto& [name, s] : assets.sprites()) {
-        for (const std::string& file : s.files) {
-            const std::string path = (assets.root() / file).string();
-            SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-            SDL_Surface* image = rw ? IMG_LoadSizedSVG_RW(rw, 64, 64) : nullptr;
-            if (rw != nullptr) {
-                SDL_RWclose(rw);
-            }
-            if (image == nullptr) {
-                errors.push_back(path + ": sprite " + name + " does not load: " + IMG_GetError());
-            }
-            SDL_FreeSurface(image);
-        }
-    }
-    for (const auto& [name, f] : assets.fonts()) {
-        TTF_Font* font = TTF_OpenFont((assets.root() / f.file).c_str(), 20);
-        if (font == nullptr) {
-            errors.push_back((assets.root() / f.file).string() + ": font " + name + " does not load");
-        }
-        TTF_CloseFont(font);
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0) {
-        for (const auto& [name, snd] : assets.sounds()) {
-            const std::string path = (assets.root() / snd.file).string();
-            Mix_Music* music = Mix_LoadMUS(path.c_str());
-            if (music == nullptr) {
-                errors.push_back(path + ": sound " + name + " does not load: " + Mix_GetError());
-            }
-            Mix_FreeMusic(music);
-        }
-        Mix_CloseAudio();
-    }
-    TTF_Quit();
-    SDL_Quit();
-    return errors;
-}
-
 int draw_contact_sheet(SDL_Renderer* renderer, sdl_painter& painter, const asset_catalog& assets,
                        const std::filesystem::path& file)
 {
-    // Every sprite image and backdrop in a cell with its name (spr_ left off). Pages of
+    // Every sprite image and backdrop in a cell with its name. Pages of
     // 4 x 3 cells are drawn one at a time (a drawing target may not exceed 2048 pixels)
     // and laid side by side on one picture.
     std::vector<std::pair<std::string, int>> cells;
@@ -100,13 +54,23 @@ int draw_contact_sheet(SDL_Renderer* renderer, sdl_painter& painter, const asset
                 const double cx = (col % page_columns) * cell_w;
                 const double cy = (row % page_rows) * cell_h;
                 const sprite_asset& s = *assets.sprite(cells[k].first);
-                const double fit = std::min({1.0, (cell_w - 12) / s.width, (cell_h - 40) / s.height});
-                sheet.rect(cx + 4, cy + 4, cx + cell_w - 4, cy + cell_h - 32, colour{70, 76, 96}, 1, true);
+                // Room under the image for a name on two lines.
+                constexpr double label_h = 52;
+                const double fit = std::min({1.0, (cell_w - 12) / s.width, (cell_h - label_h - 8) / s.height});
+                sheet.rect(cx + 4, cy + 4, cx + cell_w - 4, cy + cell_h - label_h, colour{70, 76, 96}, 1, true);
                 sheet.sprite(s.name, cells[k].second, cx + cell_w / 2 - (s.width / 2 - s.origin_x) * fit,
-                             cy + 4 + (cell_h - 36) / 2 - (s.height / 2 - s.origin_y) * fit, 1, fit, fit);
-                const std::string shown = s.name.starts_with("spr_") ? s.name.substr(4) : s.name;
-                const std::string label = s.files.size() > 1 ? shown + " " + std::to_string(cells[k].second) : shown;
-                sheet.text("font_dialogue", cx + 6, cy + cell_h - 28, label, 0, 0,
+                             cy + 4 + (cell_h - label_h - 4) / 2 - (s.height / 2 - s.origin_y) * fit, 1, fit, fit);
+                std::string label = s.files.size() > 1 ? s.name + " " + std::to_string(cells[k].second) : s.name;
+                // A name too wide for its cell breaks after the last underscore that still fits.
+                if (painter.measure("", label) > cell_w - 12) {
+                    for (std::size_t at = label.rfind('_'); at != std::string::npos && at > 0; at = label.rfind('_', at - 1)) {
+                        if (painter.measure("", label.substr(0, at + 1)) <= cell_w - 12) {
+                            label.insert(at + 1, "#");
+                            break;
+                        }
+                    }
+                }
+                sheet.text("", cx + 6, cy + cell_h - label_h + 2, label, 0, 0,
                            corner_colours::plain(colours::white), 1);
             }
             SDL_SetRenderDrawColor(renderer, 40, 44, 60, 255);

@@ -1,0 +1,264 @@
+#include "platform/sdl/sdl_host.hpp"
+
+#include "platform/sdl/contact_sheet.hpp"
+#include "platform/sdl/sdl_window.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace ml {
+
+namespace {
+
+constexpr double tick_seconds = 1.0 / 60.0;
+
+int game_key(const SDL_Keysym& k)
+{
+    switch (k.sym) {
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK: return 8;
+    case SDLK_ESCAPE: return 27;
+    default: break;
+    }
+    if (k.sym >= SDLK_a && k.sym <= SDLK_z) {
+        return static_cast<int>(k.sym - SDLK_a) + 'A';
+    }
+    if (k.sym >= 32 && k.sym < 127) {
+        return static_cast<int>(k.sym);
+    }
+    return -1;
+}
+
+std::filesystem::path save_directory(const sdl_host_options& o)
+{
+    if (o.data_dir) {
+        return *o.data_dir;
+    }
+    char* pref = SDL_GetPrefPath(o.organisation.c_str(), o.program.c_str());
+    std::filesystem::path p = pref != nullptr ? pref : ".";
+    SDL_free(pref);
+    return p;
+}
+
+} // namespace
+
+sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_host_options& o,
+                   const world_maker& make)
+    : m_window(window), m_assets(assets), m_painter(window.renderer(), assets), m_audio(assets), m_ads(o.show_ads),
+      m_ini(save_directory(o)), m_save_file(o.save_file),
+      m_prompt(window.renderer(), m_painter, [this]() -> const std::vector<draw_call>& { return m_shown; })
+{
+    m_world = make(services{m_frame, m_audio, m_ini, m_prompt, m_links, m_ads, m_process, assets});
+}
+
+bool sdl_host::is_over() const
+{
+    return m_world->is_ended() || m_quit;
+}
+
+frame_result sdl_host::run_frame()
+{
+    frame_result r;
+    if (is_over()) {
+        r.running = false;
+        return r;
+    }
+    pump(true);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (m_last_counter != 0) {
+        m_pending += static_cast<double>(now - m_last_counter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    }
+    m_last_counter = now;
+    // After a long stall (a dragged window, a suspended phone) do not race to catch up.
+    m_pending = std::min(m_pending, 5 * tick_seconds);
+    while (m_pending >= tick_seconds && !m_world->is_ended()) {
+        m_pending -= tick_seconds;
+        m_frame.clear();
+        m_world->tick(m_events);
+        m_events.clear();
+        r.ticked = true;
+    }
+    r.presented = present(false);
+    if (!r.presented && !r.ticked) {
+        r.idle_ms = std::max(1.0, (tick_seconds - m_pending) * 1000);
+    }
+    r.running = !is_over();
+    return r;
+}
+
+int sdl_host::play()
+{
+    // The browser build hands run_frame to the page's frame callback instead of this loop.
+    for (;;) {
+        const frame_result f = run_frame();
+        if (!f.running) {
+            return 0;
+        }
+        if (f.idle_ms > 0) {
+            SDL_Delay(static_cast<Uint32>(f.idle_ms));
+        }
+    }
+}
+
+int sdl_host::contact_sheet(const std::filesystem::path& file)
+{
+    return draw_contact_sheet(m_window.renderer(), m_painter, m_assets, file);
+}
+
+void sdl_host::step(const std::vector<input_event>& events)
+{
+    pump(false);
+    // Scripted taps meet the stand-in advert just as a player's would.
+    for (const input_event& e : events) {
+        if (e.kind == input_event::type::key) {
+            if (!m_ads.card_visible) {
+                m_events.push_back(e);
+            }
+        } else {
+            add_press({static_cast<float>(e.x), static_cast<float>(e.y)}, e.kind == input_event::type::press);
+        }
+    }
+    m_frame.clear();
+    m_world->tick(m_events);
+    m_events.clear();
+    present(true);
+}
+
+std::vector<sound_state> sdl_host::sounds() const
+{
+    std::vector<sound_state> out;
+    for (const auto& p : m_audio.now_playing()) {
+        out.push_back({p.name, p.loop});
+    }
+    return out;
+}
+
+std::optional<std::string> sdl_host::save_text() const
+{
+    std::ifstream in(m_ini.directory() / m_save_file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool sdl_host::shot(const std::string& file, std::string& error)
+{
+    SDL_Renderer* renderer = m_window.renderer();
+    render();
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = s != nullptr &&
+                    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+                    IMG_SavePNG(s, file.c_str()) == 0;
+    if (!ok) {
+        error = std::string("cannot save ") + file + ": " + SDL_GetError();
+    }
+    SDL_FreeSurface(s);
+    SDL_RenderPresent(renderer);
+    return ok;
+}
+
+void sdl_host::render()
+{
+    m_painter.update_layout();
+    m_painter.clear();
+    m_painter.paint(m_shown);
+    if (m_ads.card_visible) {
+        m_painter.paint(sdl_ads::card(m_assets).calls());
+    }
+}
+
+// Shows the newest frame if it differs from the one on screen; true if it presented.
+bool sdl_host::present(bool force)
+{
+    if (!force && !m_dirty && m_frame.calls() == m_shown && m_card_shown == m_ads.card_visible) {
+        return false;
+    }
+    m_shown = m_frame.calls();
+    m_card_shown = m_ads.card_visible;
+    m_dirty = false;
+    render();
+    SDL_RenderPresent(m_window.renderer());
+    if (++m_presents % 600 == 0) {
+        m_painter.trim_caches();
+    }
+    return true;
+}
+
+SDL_FPoint sdl_host::scene_point(float wx, float wy) const
+{
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(m_window.window(), &ww, &wh);
+    SDL_GetRendererOutputSize(m_window.renderer(), &ow, &oh);
+    const float sx = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1;
+    const float sy = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1;
+    return m_painter.to_scene(wx * sx, wy * sy);
+}
+
+void sdl_host::add_press(SDL_FPoint p, bool down)
+{
+    // The stand-in advert takes the tap that closes it.
+    if (m_ads.take_press(down)) {
+        return;
+    }
+    m_events.push_back(down ? input_event::press(p.x, p.y) : input_event::release(p.x, p.y));
+}
+
+void sdl_host::pump(bool deliver)
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+        case SDL_QUIT: m_quit = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                m_dirty = true;
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (deliver && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                add_press(scene_point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                          e.type == SDL_MOUSEBUTTONDOWN);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+            if (deliver) {
+                int ow = 0, oh = 0;
+                SDL_GetRendererOutputSize(m_window.renderer(), &ow, &oh);
+                add_press(m_painter.to_scene(e.tfinger.x * static_cast<float>(ow), e.tfinger.y * static_cast<float>(oh)),
+                          e.type == SDL_FINGERDOWN);
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_F11) {
+                SDL_Window* w = m_window.window();
+                const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                m_dirty = true;
+            } else if (deliver && e.key.repeat == 0 && !m_ads.card_visible) {
+                const int code = game_key(e.key.keysym);
+                if (code >= 0) {
+                    m_events.push_back(input_event::key(code));
+                }
+            }
+            break;
+        default: break;
+        }
+    }
+    if (m_prompt.quit_requested) {
+        m_quit = true;
+    }
+}
+
+} // namespace ml

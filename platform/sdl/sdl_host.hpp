@@ -1,0 +1,100 @@
+#pragma once
+
+#include "game/runtime/driver_host.hpp"
+#include "platform/files/file_ini_store.hpp"
+#include "platform/sdl/sdl_ads.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_painter.hpp"
+#include "platform/sdl/sdl_services.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ml {
+
+class sdl_window;
+
+struct sdl_host_options {
+    bool show_ads = false;
+    // Where the ini store keeps its files; unset: SDL's storage folder for
+    // this organisation and program name.
+    std::optional<std::filesystem::path> data_dir;
+    std::string organisation;
+    std::string program;
+    std::string save_file; // the ini store's file the driver's `save` shows
+};
+
+// What one call of run_frame did.
+struct frame_result {
+    bool running = true;  // false once the game has ended or the window was closed
+    bool ticked = false;  // at least one tick ran
+    bool presented = false;
+    // How long the caller may wait before the next call without falling behind (0: call again soon).
+    double idle_ms = 0;
+};
+
+// The game in a window: SDL events in as neutral presses and keys, 60 ticks a
+// second on a fixed step, recorded frames out, presented only when they change.
+class sdl_host final : public driver_host {
+public:
+    sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_host_options& o, const world_maker& make);
+
+    // One frame of the real game: takes the waiting events, runs the ticks
+    // that are due since the last call (at most a few after a stall), and
+    // presents if the frame changed. Never blocks except inside the name prompt.
+    // The desktop calls it in play()'s loop; a browser calls it from its frame callback.
+    frame_result run_frame();
+    // The desktop's loop: run_frame until the game ends, sleeping while nothing is due.
+    int play();
+    // Every sprite and backdrop with its name onto one PNG; returns the exit code.
+    int contact_sheet(const std::filesystem::path& file);
+
+    world& game() override { return *m_world; }
+    // The driver's tick: waiting window events are taken (but not played), then
+    // these events, one tick, and the frame presented.
+    void step(const std::vector<input_event>& events) override;
+    void queue_answer(std::string answer) override { m_prompt.queue(std::move(answer)); }
+    std::vector<sound_state> sounds() const override;
+    double gain() const override { return m_audio.gain(); }
+    std::vector<std::string> ads_calls() const override { return m_ads.calls; }
+    std::vector<std::string> links_opened() const override { return m_links.opened; }
+    std::vector<std::string> process_requests() const override { return m_process.requests; }
+    const std::vector<draw_call>& last_frame() const override { return m_frame.calls(); }
+    std::optional<std::string> save_text() const override;
+    bool shot(const std::string& file, std::string& error) override;
+
+private:
+    void render();
+    bool present(bool force);
+    SDL_FPoint scene_point(float wx, float wy) const;
+    void add_press(SDL_FPoint p, bool down);
+    void pump(bool deliver);
+    bool is_over() const;
+
+    sdl_window& m_window;
+    const asset_catalog& m_assets;
+    sdl_painter m_painter;
+    draw_list m_frame;
+    std::vector<draw_call> m_shown;
+    sdl_audio m_audio;
+    sdl_links m_links;
+    sdl_ads m_ads;
+    sdl_process m_process;
+    file_ini_store m_ini;
+    std::string m_save_file;
+    sdl_prompt m_prompt;
+    std::unique_ptr<world> m_world;
+    std::vector<input_event> m_events;
+    bool m_quit = false;
+    bool m_dirty = true;
+    bool m_card_shown = false;
+    std::uint64_t m_presents = 0;
+    std::uint64_t m_last_counter = 0; // when run_frame last counted time; 0 before its first call
+    double m_pending = 0;             // seconds of game time not yet ticked
+};
+
+} // namespace ml

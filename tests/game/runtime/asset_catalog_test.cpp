@@ -1,0 +1,78 @@
+#include "game/runtime/asset_catalog.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ml {
+namespace {
+
+// Files that exist in the built asset folder, so that only the roles are under test.
+constexpr const char* font_file = "fonts/Lato-Regular.ttf";
+
+asset_catalog parse(const std::string& text)
+{
+    return asset_catalog::parse(text, ML_ASSETS_DIR, "assets.txt");
+}
+
+TEST(asset_catalog, roles_tell_the_back_end_what_names_do_not)
+{
+    const asset_catalog c = parse(std::string("font  body  20  ") + font_file + "  role dialogue\n" +
+                                  "font  title 40  " + font_file + "  role heading\n" +
+                                  "font  zeta  20  " + font_file + "  role fallback\n" +
+                                  "font  alpha 20  " + font_file + "  role fallback\n" +
+                                  "font  plain 20  " + font_file + "\n" +
+                                  "sprite back origin 0 0 backdrops/bg_0.svg role backdrop\n" +
+                                  "sprite face origin 0 0 portraits/sophia.svg role portrait\n" +
+                                  "sprite plate origin 0 0 ui/title.svg label \"role\" size 20 role backdrop\n" +
+                                  "sound  song audio/bgm_menu.ogg role music\n" +
+                                  "sound  click audio/sfx_button.ogg\n");
+    ASSERT_TRUE(c.errors().empty()) << c.errors().front();
+    ASSERT_NE(c.font_for(asset_role::dialogue), nullptr);
+    EXPECT_EQ(c.font_for(asset_role::dialogue)->name, "body");
+    EXPECT_EQ(c.font_for(asset_role::heading)->name, "title");
+    ASSERT_EQ(c.fallback_fonts().size(), 2u);
+    EXPECT_EQ(c.fallback_fonts()[0]->name, "zeta"); // the list's order, not the names'
+    EXPECT_EQ(c.fallback_fonts()[1]->name, "alpha");
+    EXPECT_EQ(c.font("plain")->role, asset_role::none);
+    EXPECT_EQ(c.sprite("back")->role, asset_role::backdrop);
+    EXPECT_EQ(c.sprite("face")->role, asset_role::portrait);
+    EXPECT_EQ(c.sprite("plate")->label->text, "role");
+    EXPECT_EQ(c.sprite("plate")->role, asset_role::backdrop);
+    EXPECT_EQ(c.sound("song")->role, asset_role::music);
+    EXPECT_EQ(c.sound("click")->role, asset_role::none);
+}
+
+TEST(asset_catalog, a_list_without_roles_has_no_dialogue_font)
+{
+    const asset_catalog c = parse(std::string("font body 20 ") + font_file + "\n");
+    EXPECT_TRUE(c.errors().empty());
+    EXPECT_EQ(c.font_for(asset_role::dialogue), nullptr);
+    EXPECT_TRUE(c.fallback_fonts().empty());
+}
+
+TEST(asset_catalog, refuses_roles_that_do_not_fit)
+{
+    struct case_row {
+        std::string text;
+        std::string error;
+    };
+    const std::string font = std::string(" 20 ") + font_file;
+    const case_row cases[] = {
+        {"font a" + font + " role bold\n", "assets.txt:1: unknown role 'bold'"},
+        {"sound a audio/sfx_button.ogg role backdrop\n", "assets.txt:1: role backdrop is for a sprite"},
+        {"sprite a origin 0 0 backdrops/bg_0.svg role music\n", "assets.txt:1: role music is for a sound"},
+        {"font a" + font + " role dialogue\nfont b" + font + " role dialogue\n",
+         "assets.txt:2: role dialogue is already a's"},
+        {"font a" + font + " role heading\nfont b" + font + " role heading\n",
+         "assets.txt:2: role heading is already a's"},
+    };
+    for (const case_row& row : cases) {
+        const asset_catalog c = parse(row.text);
+        ASSERT_EQ(c.errors().size(), 1u) << row.text;
+        EXPECT_EQ(c.errors().front(), row.error) << row.text;
+    }
+}
+
+} // namespace
+} // namespace ml
