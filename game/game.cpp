@@ -1,6 +1,7 @@
 #include "game/game.hpp"
 
 #include "game/frontend/frontend_kinds.hpp"
+#include "game/state/save_notice.hpp"
 #include "game/state/store.hpp"
 #include "game/story/chapter_runner.hpp"
 #include "game/story/choice_button.hpp"
@@ -31,6 +32,7 @@ kind_registry make_kinds(const game_content& content)
     kind_registry k;
     const settings& config = content.config;
     k.add("store", "", [&config] { return std::make_unique<store>(config); }, true);
+    k.add<save_notice>("save_notice", "", true);
     for (const chapter_script& s : content.chapters.scripts) {
         k.add(s.object_name, "", [&s] { return std::make_unique<chapter_runner>(s); });
     }

@@ -111,6 +111,9 @@ std::string format_number(double value)
 ini_document ini_document::parse(std::string_view text)
 {
     ini_document doc;
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
     section* current = nullptr;
     for (const std::string_view raw_line : split_lines(text)) {
         const std::string_view line = trim(raw_line);
@@ -119,21 +122,7 @@ ini_document ini_document::parse(std::string_view text)
         }
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            if (close == std::string_view::npos) {
-                current = nullptr;
-                continue;
-            }
-            const std::string name(trim(line.substr(1, close - 1)));
-            current = nullptr;
-            for (auto& s : doc.m_sections) {
-                if (s.name == name) {
-                    current = &s;
-                }
-            }
-            if (current == nullptr) {
-                doc.m_sections.push_back(section{name, {}});
-                current = &doc.m_sections.back();
-            }
+            current = close == std::string_view::npos ? nullptr : &doc.find_or_add_section(trim(line.substr(1, close - 1)));
             continue;
         }
         const std::size_t eq = line.find('=');
@@ -156,15 +145,12 @@ ini_document ini_document::parse(std::string_view text)
         } else {
             e.value = std::string(raw);
         }
-        bool replaced = false;
-        for (auto& old : current->entries) {
-            if (old.key == key) {
-                old = e;
-                replaced = true;
-            }
-        }
-        if (!replaced) {
+        // A repeated key: the last one read wins, in the first one's place.
+        const auto [it, added] = current->index.try_emplace(key, current->entries.size());
+        if (added) {
             current->entries.push_back(std::move(e));
+        } else {
+            current->entries[it->second] = std::move(e);
         }
     }
     return doc;
@@ -187,38 +173,37 @@ std::string ini_document::serialise() const
 
 const ini_document::entry* ini_document::find(std::string_view section_name, std::string_view key) const
 {
-    for (const auto& s : m_sections) {
-        if (s.name != section_name) {
-            continue;
-        }
-        for (const auto& e : s.entries) {
-            if (e.key == key) {
-                return &e;
-            }
-        }
+    const auto s = m_section_index.find(std::string(section_name));
+    if (s == m_section_index.end()) {
+        return nullptr;
     }
-    return nullptr;
+    const section& sec = m_sections[s->second];
+    const auto e = sec.index.find(std::string(key));
+    return e == sec.index.end() ? nullptr : &sec.entries[e->second];
+}
+
+bool ini_document::has_section(std::string_view section_name) const
+{
+    return m_section_index.count(std::string(section_name)) != 0;
+}
+
+ini_document::section& ini_document::find_or_add_section(std::string_view name)
+{
+    const auto [it, added] = m_section_index.try_emplace(std::string(name), m_sections.size());
+    if (added) {
+        m_sections.push_back(section{std::string(name), {}, {}});
+    }
+    return m_sections[it->second];
 }
 
 ini_document::entry* ini_document::find_or_add(std::string_view section_name, std::string_view key)
 {
-    section* target = nullptr;
-    for (auto& s : m_sections) {
-        if (s.name == section_name) {
-            target = &s;
-        }
+    section& target = find_or_add_section(section_name);
+    const auto [it, added] = target.index.try_emplace(std::string(key), target.entries.size());
+    if (added) {
+        target.entries.push_back(entry{std::string(key), {}, false});
     }
-    if (target == nullptr) {
-        m_sections.push_back(section{std::string(section_name), {}});
-        target = &m_sections.back();
-    }
-    for (auto& e : target->entries) {
-        if (e.key == key) {
-            return &e;
-        }
-    }
-    target->entries.push_back(entry{std::string(key), {}, false});
-    return &target->entries.back();
+    return &target.entries[it->second];
 }
 
 std::optional<std::string> ini_document::value(std::string_view section_name, std::string_view key) const

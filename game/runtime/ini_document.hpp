@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@ class ini_document {
 public:
     // Reads what it can: unreadable lines (and a value whose quote is never
     // closed) are skipped, so a torn or garbage file loses only those keys.
+    // A UTF-8 byte-order mark at the start is skipped. Linear in the text's length.
     static ini_document parse(std::string_view text);
     std::string serialise() const;
 
@@ -23,6 +25,7 @@ public:
     // bare text of an unquoted one.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     std::optional<double> number(std::string_view section, std::string_view key) const;
+    bool has_section(std::string_view section) const;
 
     void set_text(std::string_view section, std::string_view key, std::string_view value);
     void set_number(std::string_view section, std::string_view key, double value);
@@ -36,11 +39,15 @@ private:
     struct section {
         std::string name;
         std::vector<entry> entries;
+        std::unordered_map<std::string, std::size_t> index; // key -> entry
     };
+    section& find_or_add_section(std::string_view name);
     entry* find_or_add(std::string_view section_name, std::string_view key);
     const entry* find(std::string_view section_name, std::string_view key) const;
 
+    // Lookups go through the indexes so that reading a file of n keys costs n, not n squared.
     std::vector<section> m_sections;
+    std::unordered_map<std::string, std::size_t> m_section_index;
 };
 
 std::string format_number(double value);

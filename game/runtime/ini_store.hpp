@@ -5,6 +5,23 @@
 
 namespace ml {
 
+// Why storage refused to read or write a file.
+enum class storage_error {
+    none,
+    read_only,    // the folder (or the file) may not be written
+    disk_full,    // no space left, or over the quota
+    is_a_folder,  // a folder stands where the file should be
+    not_a_folder, // the folder cannot be made, or a file stands in its place
+    unreadable,   // the file is there but cannot be read (permission denied, I/O error)
+    failed,       // anything else
+};
+
+// A file moved aside: where it went, or why it could not move.
+struct set_aside_result {
+    storage_error error = storage_error::none;
+    std::string name;
+};
+
 // A store of INI files by name. Between open and close, reads and writes go
 // to the open file's document in memory; close writes it back whole if it
 // changed. No call throws: a read that finds nothing returns its default, and a
@@ -12,13 +29,23 @@ namespace ml {
 class ini_store {
 public:
     virtual ~ini_store() = default;
-    virtual void open(std::string_view file) = 0;
+    // Reads the file once. none when it was read or is not there at all;
+    // otherwise why it could not be read (the document in memory is then empty).
+    virtual storage_error open(std::string_view file) = 0;
     virtual std::string read_text(std::string_view section, std::string_view key, std::string_view fallback) = 0;
     virtual double read_number(std::string_view section, std::string_view key, double fallback) = 0;
     virtual void write_text(std::string_view section, std::string_view key, std::string_view value) = 0;
     virtual void write_number(std::string_view section, std::string_view key, double value) = 0;
-    // Returns false when the file could not be written (the old file stays whole).
-    virtual bool close() = 0;
+    // What the open file held when it was read.
+    virtual bool has_section(std::string_view section) const = 0;
+    virtual bool held_text() const = 0; // anything but blanks
+    // Moves the open file on storage aside, to a new name that carries the tag
+    // ("savegame.ini" becomes "savegame.TAG.ini", numbered if that is taken);
+    // never replaces another file. The document in memory stays as it is.
+    virtual set_aside_result set_aside(std::string_view tag) = 0;
+    // Writes the document back if it changed; none when it is on storage whole,
+    // otherwise why not (the old file stays whole).
+    virtual storage_error close() = 0;
 };
 
 } // namespace ml

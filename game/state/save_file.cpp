@@ -1,6 +1,7 @@
 #include "game/state/save_file.hpp"
 
 #include "game/runtime/world.hpp"
+#include "game/state/save_notice.hpp"
 #include "game/state/store.hpp"
 
 #include <array>
@@ -24,11 +25,61 @@ std::span<const char* const> save_keys()
     return saved_keys;
 }
 
+namespace {
+
+// Why, in a few plain words a player understands.
+std::string_view plain_words(storage_error e)
+{
+    switch (e) {
+    case storage_error::none: return "";
+    case storage_error::read_only: return "the save folder is read-only";
+    case storage_error::disk_full: return "the disk is full";
+    case storage_error::is_a_folder: return "a folder is in the save file's place";
+    case storage_error::not_a_folder: return "the save folder cannot be made";
+    case storage_error::unreadable: return "the save file cannot be read";
+    case storage_error::failed: break;
+    }
+    return "the save file could not be written";
+}
+
+void tell(world& w, std::string message)
+{
+    if (auto* n = dynamic_cast<save_notice*>(w.create("save_notice", 0, 0))) {
+        n->show(std::move(message));
+    }
+}
+
+void not_saved(world& w, storage_error why)
+{
+    game_store(w).unsaved_progress = true;
+    tell(w, "Progress not saved: " + std::string(plain_words(why)) + ".");
+}
+
+} // namespace
+
 void save_game(world& w)
 {
     store& s = game_store(w);
     ini_store& ini = w.ini();
-    ini.open(save_file_name);
+    const storage_error opened = ini.open(save_file_name);
+    if (opened == storage_error::is_a_folder || opened == storage_error::not_a_folder) {
+        ini.close();
+        not_saved(w, opened);
+        return;
+    }
+    // A file that is there but is no save the game can read may still be a
+    // player's progress: keep it under a name that says so, never write over it.
+    std::string kept;
+    if (opened == storage_error::unreadable || (ini.held_text() && !ini.has_section(save_section))) {
+        const set_aside_result aside = ini.set_aside(opened == storage_error::unreadable ? "unreadable" : "not-a-save");
+        if (aside.error != storage_error::none) {
+            ini.close();
+            not_saved(w, aside.error);
+            return;
+        }
+        kept = aside.name;
+        ini.open(save_file_name);
+    }
     for (const char* key : saved_keys) {
         const store_field* f = find_store_field(key);
         if (const auto* num = std::get_if<double store::*>(&f->member)) {
@@ -37,14 +88,35 @@ void save_game(world& w)
             ini.write_text(save_section, key, s.*std::get<std::string store::*>(f->member));
         }
     }
-    ini.close();
+    if (const storage_error e = ini.close(); e != storage_error::none) {
+        not_saved(w, e);
+        return;
+    }
+    s.unsaved_progress = false;
+    if (!kept.empty()) {
+        tell(w, "Progress saved. The old save file could not be read; it is kept as " + kept + ".");
+    }
 }
 
 void load_game(world& w)
 {
     store& s = game_store(w);
+    // The record in memory is newer than the file until a save succeeds.
+    if (s.unsaved_progress) {
+        return;
+    }
     ini_store& ini = w.ini();
-    ini.open(save_file_name);
+    const storage_error opened = ini.open(save_file_name);
+    if (opened != storage_error::none) {
+        ini.close();
+        tell(w, "Saved progress not read: " + std::string(plain_words(opened)) + ".");
+        return;
+    }
+    if (ini.held_text() && !ini.has_section(save_section)) {
+        ini.close();
+        tell(w, std::string("Saved progress not read: ") + save_file_name + " holds no saved game.");
+        return;
+    }
     for (const char* key : saved_keys) {
         const store_field* f = find_store_field(key);
         if (const auto* num = std::get_if<double store::*>(&f->member)) {

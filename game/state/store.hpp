@@ -63,6 +63,9 @@ public:
     double gpa = 3.5;
     std::string dating = "Single";
     double current_chapter = 1;
+    // Not saved: true while the record holds progress that the last save could
+    // not write, so that a load keeps it in memory for the next try.
+    bool unsaved_progress = false;
 
     // The game-start sequence: the ads service gets its identifier, every field its start value.
     void on_create(world& w) override;

@@ -1,29 +1,134 @@
 #include "platform/files/file_ini_store.hpp"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
+#include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ml {
 
+namespace {
+
+// A temporary file older than this belongs to a game that died mid-save; a
+// live save takes milliseconds, so another game's file is never this old.
+constexpr auto stale_after = std::chrono::minutes(10);
+
+bool is_temp_of(const std::string& name, const std::string& target_name)
+{
+    const std::string prefix = "." + target_name + ".";
+    return name.size() > prefix.size() + 4 && name.starts_with(prefix) && name.ends_with(".tmp");
+}
+
+void remove_stale_temps(const std::filesystem::path& target)
+{
+    std::error_code ec;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (auto it = std::filesystem::directory_iterator(target.parent_path(), ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        const std::filesystem::path& p = it->path();
+        if (!is_temp_of(p.filename().string(), target.filename().string())) {
+            continue;
+        }
+        std::error_code e2;
+        if (it->is_regular_file(e2) && !it->is_symlink(e2) && now - it->last_write_time(e2) > stale_after) {
+            std::filesystem::remove(p, e2);
+        }
+    }
+}
+
+std::string random_suffix()
+{
+    static std::mt19937_64 rng{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string s;
+    for (int i = 0; i < 8; ++i) {
+        s.push_back(letters[rng() % (sizeof letters - 1)]);
+    }
+    return s;
+}
+
+storage_error write_all(int fd, const std::string& text)
+{
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return storage_error_of(errno);
+        }
+        if (n == 0) {
+            return storage_error::disk_full;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return storage_error::none;
+}
+
+} // namespace
+
+storage_error storage_error_of(int error_number)
+{
+    switch (error_number) {
+    case 0: return storage_error::none;
+    case EROFS:
+    case EACCES:
+    case EPERM: return storage_error::read_only;
+    case ENOSPC:
+    case EDQUOT: return storage_error::disk_full;
+    case EISDIR: return storage_error::is_a_folder;
+    case ENOTDIR: return storage_error::not_a_folder;
+    default: return storage_error::failed;
+    }
+}
+
 file_ini_store::file_ini_store(std::filesystem::path directory) : m_directory(std::move(directory)) {}
 
-void file_ini_store::open(std::string_view file)
+storage_error file_ini_store::open(std::string_view file)
 {
     m_file = m_directory / std::string(file);
     m_open = true;
     m_dirty = false;
-    std::ifstream in(m_file, std::ios::binary);
-    if (!in) {
-        m_document = ini_document{};
-        return;
+    m_held_text = false;
+    m_document = ini_document{};
+    const int fd = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        if (e == ENOENT) {
+            return storage_error::none;
+        }
+        return e == ENOTDIR ? storage_error::not_a_folder : storage_error::unreadable;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    m_document = ini_document::parse(text.str());
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return storage_error::is_a_folder;
+    }
+    std::string text;
+    char buf[65536];
+    while (true) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const int e = errno;
+            ::close(fd);
+            return e == EISDIR ? storage_error::is_a_folder : storage_error::unreadable;
+        }
+        if (n == 0) {
+            break;
+        }
+        text.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    m_document = ini_document::parse(text);
+    m_held_text = text.find_first_not_of(" \t\r\n") != std::string::npos;
+    return storage_error::none;
 }
 
 std::string file_ini_store::read_text(std::string_view section, std::string_view key, std::string_view fallback)
@@ -54,58 +159,120 @@ void file_ini_store::write_number(std::string_view section, std::string_view key
     }
 }
 
-bool file_ini_store::close()
+bool file_ini_store::has_section(std::string_view section) const
+{
+    return m_open && m_document.has_section(section);
+}
+
+set_aside_result file_ini_store::set_aside(std::string_view tag)
 {
     if (!m_open) {
-        return true;
+        return {storage_error::failed, {}};
+    }
+    const std::string stem = m_file.stem().string();
+    const std::string ext = m_file.extension().string();
+    for (int n = 1; n < 1000; ++n) {
+        const std::string name = stem + "." + std::string(tag) + (n > 1 ? "-" + std::to_string(n) : "") + ext;
+        const std::filesystem::path aside = m_file.parent_path() / name;
+        // A hard link refuses to replace anything; where links are not to be had
+        // (the browser's file system), rename to a name seen to be free.
+        if (::link(m_file.c_str(), aside.c_str()) == 0) {
+            if (::unlink(m_file.c_str()) != 0) {
+                const int e = errno;
+                ::unlink(aside.c_str());
+                return {storage_error_of(e), {}};
+            }
+            return {storage_error::none, name};
+        }
+        const int e = errno;
+        if (e == EEXIST) {
+            continue;
+        }
+        if (e != EPERM && e != ENOSYS && e != EXDEV && e != EOPNOTSUPP && e != EMLINK) {
+            return {storage_error_of(e), {}};
+        }
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) == 0) {
+            continue;
+        }
+        if (::rename(m_file.c_str(), aside.c_str()) != 0) {
+            return {storage_error_of(errno), {}};
+        }
+        return {storage_error::none, name};
+    }
+    return {storage_error::failed, {}};
+}
+
+storage_error file_ini_store::close()
+{
+    if (!m_open) {
+        return storage_error::none;
     }
     m_open = false;
     if (!m_dirty) {
-        return true;
+        return storage_error::none;
     }
     m_dirty = false;
     return write_atomically(m_file, m_document.serialise());
 }
 
-bool file_ini_store::write_atomically(const std::filesystem::path& target, const std::string& text)
+storage_error file_ini_store::write_atomically(const std::filesystem::path& target, const std::string& text)
 {
+    const std::filesystem::path folder = target.parent_path();
     std::error_code ec;
-    std::filesystem::create_directories(target.parent_path(), ec);
-    // One fixed temporary name: a leftover from an earlier crash is simply overwritten.
-    const std::filesystem::path temp = target.parent_path() / ("." + target.filename().string() + ".tmp");
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::filesystem::create_directories(folder, ec);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? storage_error::not_a_folder : storage_error_of(errno);
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        return storage_error::not_a_folder;
+    }
+    if (::lstat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        return storage_error::is_a_folder;
+    }
+    remove_stale_temps(target);
+
+    // Each write has a temporary file of its own, made exclusively: two games on
+    // one folder never write into the same one, and a link planted under the
+    // name is refused rather than followed.
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder / ("." + target.filename().string() + "." + random_suffix() + ".tmp");
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) {
+            return storage_error_of(errno);
+        }
+    }
     if (fd < 0) {
-        return false;
+        return storage_error::failed;
     }
-    std::size_t written = 0;
-    bool ok = true;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        written += static_cast<std::size_t>(n);
+    storage_error result = write_all(fd, text);
+    if (result == storage_error::none && ::fsync(fd) != 0) {
+        result = storage_error_of(errno);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && before_rename && !before_rename()) {
-        return false;
+    // A full disk may only show itself here, when delayed blocks are placed.
+    if (::close(fd) != 0 && result == storage_error::none) {
+        result = storage_error_of(errno);
     }
-    if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
-        std::filesystem::remove(temp, ec);
-        return false;
+    if (result == storage_error::none && before_rename && !before_rename()) {
+        result = storage_error::failed;
+    }
+    if (result == storage_error::none && ::rename(temp.c_str(), target.c_str()) != 0) {
+        result = storage_error_of(errno);
+    }
+    if (result != storage_error::none) {
+        ::unlink(temp.c_str());
+        return result;
     }
     // Make the rename itself durable.
-    const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    return true;
+    return storage_error::none;
 }
 
 } // namespace ml

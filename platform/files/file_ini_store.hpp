@@ -8,19 +8,23 @@
 
 namespace ml {
 
-// INI files in one directory. close() writes atomically: the new text goes to
-// a temporary file beside the old one, is flushed to storage, and is then
-// renamed over it, so a crash leaves either the old file or the new one whole.
+// INI files in one directory, in plain POSIX calls so that the browser's file
+// system serves as well as a disk. close() writes atomically: the new text goes
+// to a temporary file of its own beside the old one, is flushed to storage, and
+// is then renamed over it, so a crash leaves either the old file or the new one whole.
 class file_ini_store final : public ini_store {
 public:
     explicit file_ini_store(std::filesystem::path directory);
 
-    void open(std::string_view file) override;
+    storage_error open(std::string_view file) override;
     std::string read_text(std::string_view section, std::string_view key, std::string_view fallback) override;
     double read_number(std::string_view section, std::string_view key, double fallback) override;
     void write_text(std::string_view section, std::string_view key, std::string_view value) override;
     void write_number(std::string_view section, std::string_view key, double value) override;
-    bool close() override;
+    bool has_section(std::string_view section) const override;
+    bool held_text() const override { return m_held_text; }
+    set_aside_result set_aside(std::string_view tag) override;
+    storage_error close() override;
 
     const std::filesystem::path& directory() const { return m_directory; }
 
@@ -30,13 +34,17 @@ public:
     std::function<bool()> before_rename;
 
 private:
-    bool write_atomically(const std::filesystem::path& target, const std::string& text);
+    storage_error write_atomically(const std::filesystem::path& target, const std::string& text);
 
     std::filesystem::path m_directory;
     std::filesystem::path m_file;
     ini_document m_document;
     bool m_open = false;
     bool m_dirty = false;
+    bool m_held_text = false;
 };
+
+// The error an errno value stands for.
+storage_error storage_error_of(int error_number);
 
 } // namespace ml

@@ -1,10 +1,13 @@
 #include "game/state/save_file.hpp"
 
 #include "game/runtime/ini_document.hpp"
+#include "game/state/save_notice.hpp"
 #include "game/state/store.hpp"
 #include "tests/test_support.hpp"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace ml {
 
@@ -124,6 +127,168 @@ TEST(save_file, end_chapter_raises_the_chapter_then_saves_then_shows_the_advert)
     EXPECT_EQ(doc.number("save1", "current_chapter"), 4);
     EXPECT_EQ(doc.number("save1", "chris_friend"), 1);
     EXPECT_EQ(g.backend().ad.calls.back(), "show_fullscreen");
+}
+
+namespace {
+
+// The notice's text in the last frame, or "" when none is drawn.
+std::string notice_drawn(const headless_host& host)
+{
+    const auto& calls = host.last_frame();
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it) {
+        if (it->kind == draw_call::op::text && it->text.find("Progress") == 0) {
+            return it->text;
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(save_file, a_failed_save_says_why_and_keeps_the_record_for_the_next_try)
+{
+    struct fault {
+        const char* name;
+        void (*make)(const std::filesystem::path& dir);
+        void (*mend)(const std::filesystem::path& dir);
+        const char* words;
+    };
+    const fault faults[] = {
+        {"a folder in the file's place",
+         [](const auto& d) {
+             std::filesystem::rename(d / "savegame.ini", d / "old");
+             std::filesystem::create_directory(d / "savegame.ini");
+         },
+         [](const auto& d) {
+             std::filesystem::remove(d / "savegame.ini");
+             std::filesystem::rename(d / "old", d / "savegame.ini");
+         },
+         "Progress not saved: a folder is in the save file's place."},
+        {"a file in the folder's place",
+         [](const auto& d) {
+             std::filesystem::rename(d, d.string() + ".moved");
+             test::write_text(d, "a file");
+         },
+         [](const auto& d) {
+             std::filesystem::remove(d);
+             std::filesystem::rename(d.string() + ".moved", d);
+         },
+         "Progress not saved: the save folder cannot be made."},
+        {"a read-only folder",
+         [](const auto& d) { std::filesystem::permissions(d, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec); },
+         [](const auto& d) { std::filesystem::permissions(d, std::filesystem::perms::owner_all); },
+         "Progress not saved: the save folder is read-only."},
+    };
+    for (const fault& f : faults) {
+        if (std::string_view(f.name) == "a read-only folder" && ::geteuid() == 0) {
+            continue; // root writes through permission bits; the tmpfs test covers it
+        }
+        test::temp_dir top;
+        const auto dir = top.path() / "saves";
+        std::filesystem::create_directory(dir);
+        headless_host host(test::real_content(), dir);
+        store& s = game_store(host.game());
+        s.current_chapter = 3;
+        save_game(host.game());
+        const std::string before = test::read_text(dir / "savegame.ini");
+
+        f.make(dir);
+        s.current_chapter = 4;
+        s.chris_love = 2;
+        host.game().jump_to_scene("myroom_chapter_04");
+        end_chapter(host.game());
+        host.step({});
+        EXPECT_EQ(notice_drawn(host), f.words) << f.name;
+        EXPECT_EQ(s.current_chapter, 5) << f.name;
+
+        // Over every scene, then gone after a few seconds.
+        for (const scene_def& scene : host.game().scenes()) {
+            host.game().jump_to_scene(scene.name);
+            host.step({});
+            EXPECT_EQ(host.last_frame().back().text, f.words) << f.name << " over " << scene.name;
+        }
+        for (int i = 0; i < save_notice::shown_ticks + save_notice::fade_ticks; ++i) {
+            host.step({});
+        }
+        EXPECT_EQ(notice_drawn(host), "") << f.name;
+
+        // The menu's load keeps the newer record in memory (entering the chapters above set it too).
+        const double in_memory = s.current_chapter;
+        load_game(host.game());
+        EXPECT_EQ(s.current_chapter, in_memory) << f.name;
+
+        f.mend(dir);
+        EXPECT_EQ(test::read_text(dir / "savegame.ini"), before) << f.name << ": the old file byte for byte";
+        save_game(host.game());
+        const auto doc = ini_document::parse(test::read_text(dir / "savegame.ini"));
+        EXPECT_EQ(doc.number("save1", "current_chapter"), in_memory) << f.name << ": the next save writes it";
+        EXPECT_EQ(doc.number("save1", "chris_love"), 2) << f.name;
+    }
+}
+
+TEST(save_file, a_save_the_game_cannot_read_is_kept_aside_and_a_new_one_written)
+{
+    struct case_ {
+        const char* name;
+        std::string text;
+        bool unreadable;
+        const char* aside;
+    };
+    const case_ cases[] = {
+        {"no save1 section", "[settings]\nvolume=3\n", false, "savegame.not-a-save.ini"},
+        {"garbage", std::string("\x89PNG\r\n\x1a\n\0\0 not a save", 20), false, "savegame.not-a-save.ini"},
+        {"permission denied", "[save1]\ncurrent_chapter=6\n", true, "savegame.unreadable.ini"},
+    };
+    for (const case_& c : cases) {
+        if (c.unreadable && ::geteuid() == 0) {
+            continue; // root reads through permission bits
+        }
+        game_session g;
+        test::write_text(g.save_file(), c.text);
+        if (c.unreadable) {
+            std::filesystem::permissions(g.save_file(), std::filesystem::perms::none);
+        }
+        // An earlier file set aside is never replaced.
+        test::write_text(g.save_dir() / c.aside, "older");
+        g.s().current_chapter = 2;
+        save_game(g.w());
+        g.tick();
+        const std::string numbered = std::string(c.aside).replace(std::string(c.aside).size() - 4, 0, "-2");
+        EXPECT_EQ(test::read_text(g.save_dir() / c.aside), "older") << c.name;
+        if (c.unreadable) {
+            std::filesystem::permissions(g.save_dir() / numbered, std::filesystem::perms::owner_all);
+        }
+        EXPECT_EQ(test::read_text(g.save_dir() / numbered), c.text) << c.name;
+        EXPECT_EQ(g.saved_number("current_chapter"), 2) << c.name;
+        EXPECT_EQ(g.texts().back(),
+                  "Progress saved. The old save file could not be read; it is kept as " + numbered + ".")
+            << c.name;
+    }
+}
+
+TEST(save_file, a_load_that_finds_no_save_says_so_and_changes_nothing)
+{
+    game_session g;
+    test::write_text(g.save_file(), "just some notes\n");
+    load_game(g.w());
+    g.tick();
+    EXPECT_EQ(g.texts().back(), "Saved progress not read: savegame.ini holds no saved game.");
+    EXPECT_EQ(g.s().current_chapter, 1);
+    EXPECT_EQ(test::read_text(g.save_file()), "just some notes\n");
+
+    game_session fresh;
+    load_game(fresh.w());
+    fresh.tick();
+    EXPECT_EQ(fresh.w().count("save_notice"), 0u) << "no file is no news";
+}
+
+TEST(save_file, a_byte_order_mark_before_the_section_is_skipped)
+{
+    game_session g;
+    test::write_text(g.save_file(), "\xEF\xBB\xBF[save1]\ncurrent_chapter=7\nplayer_name=\"Ana\"\n");
+    load_game(g.w());
+    EXPECT_EQ(g.s().current_chapter, 7);
+    EXPECT_EQ(g.s().player_name, "Ana");
 }
 
 } // namespace ml

@@ -89,7 +89,7 @@ TEST(file_ini_store, a_write_that_fails_reports_it_and_keeps_the_old_file)
         file_ini_store ini(dir.path() / "blocker" / "sub");
         ini.open("savegame.ini");
         ini.write_number("save1", "gpa", 4);
-        EXPECT_FALSE(ini.close());
+        EXPECT_EQ(ini.close(), storage_error::not_a_folder);
         return;
     }
     test::temp_dir dir;
@@ -98,7 +98,7 @@ TEST(file_ini_store, a_write_that_fails_reports_it_and_keeps_the_old_file)
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     ini.open("savegame.ini");
     ini.write_number("save1", "key0", 9);
-    EXPECT_FALSE(ini.close());
+    EXPECT_EQ(ini.close(), storage_error::read_only);
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
     EXPECT_TRUE(is_whole(test::read_text(dir.path() / "savegame.ini")));
 }
@@ -110,7 +110,7 @@ TEST(file_ini_store, reads_fall_back_to_the_default_and_a_missing_file_is_no_err
     ini.open("savegame.ini");
     EXPECT_EQ(ini.read_text("save1", "player_name", "Player"), "Player");
     EXPECT_EQ(ini.read_number("save1", "gpa", 3.5), 3.5);
-    EXPECT_TRUE(ini.close());
+    EXPECT_EQ(ini.close(), storage_error::none);
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "savegame.ini")) << "reading alone writes nothing";
 }
 

@@ -1,0 +1,44 @@
+#include "game/state/save_notice.hpp"
+
+#include "game/runtime/world.hpp"
+#include "game/story/cast.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace ml {
+
+void save_notice::on_create(world&)
+{
+    // In front of everything, whatever joins later.
+    depth = std::numeric_limits<int>::min();
+}
+
+void save_notice::on_tick(world&)
+{
+    if (m_left > 0) {
+        --m_left;
+    }
+}
+
+void save_notice::on_draw(world&, canvas& c)
+{
+    if (m_left <= 0) {
+        return;
+    }
+    const double fade = std::min(1.0, static_cast<double>(m_left) / fade_ticks);
+    // The dialogue box's look, smaller and darker, below where choices and notes rise.
+    c.round_rect(96, 530, 704, 592, colours::black, 0.7 * fade, true);
+    c.round_rect(96, 530, 704, 592, colours::silver, fade, false);
+    // The font is named here rather than set, so the scene's current font is left as it was.
+    c.text("font_dialogue", 112, 538, m_message, 576, 24, corner_colours::crossed(colours::white, colours::silver),
+           fade);
+}
+
+void save_notice::show(std::string message)
+{
+    m_message = std::move(message);
+    m_left = shown_ticks + fade_ticks;
+}
+
+} // namespace ml
