@@ -17,18 +17,23 @@ namespace {
 
 const std::string long_name(3000, 'n');
 
+// Every number of the record set to one mark, so that a file mixed from two records shows.
+void mark(store& s, double value)
+{
+    s.player_name = long_name;
+    for (const store_field& f : store_fields()) {
+        if (double* n = number_field(s, f.name)) {
+            *n = value;
+        }
+    }
+}
+
 // A game that saves over and over, each record marked all through with one value.
 [[noreturn]] void save_forever(const std::filesystem::path& dir, double sign)
 {
     headless_host host(test::real_content(), dir);
-    store& s = game_store(host.game());
-    s.player_name = long_name;
     for (int i = 1;; ++i) {
-        for (const store_field& f : store_fields()) {
-            if (double* n = number_field(s, f.name)) {
-                *n = sign * i;
-            }
-        }
+        mark(game_store(host.game()), sign * i);
         save_game(host.game());
     }
 }
@@ -56,7 +61,7 @@ int kill_trials(int trials, int writers)
     test::temp_dir dir;
     {
         headless_host host(test::real_content(), dir.path());
-        game_store(host.game()).player_name = long_name;
+        mark(game_store(host.game()), 0);
         save_game(host.game());
     }
     std::mt19937 rng(1234);
