@@ -1,5 +1,6 @@
 #include "app/headless_host.hpp"
 #include "app/input_recorder.hpp"
+#include "app/map_command.hpp"
 #include "app/options.hpp"
 #include "app/script_driver.hpp"
 #include "game/chapters/story_stats.hpp"
@@ -135,6 +136,9 @@ int main(int argc, char** argv)
         std::cerr << "midnight-letters: cannot start: " << content->errors.size()
                   << " problem(s) with the game's files (see above)\n";
         return 1;
+    }
+    if (o.map_dir) {
+        return ml::write_story_map(*o.map_dir, content->chapters.scripts, std::cout, std::cerr);
     }
     if (o.stats) {
         std::cout << ml::stats_report(ml::measure_game(content->chapters.scripts));

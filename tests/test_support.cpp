@@ -8,6 +8,8 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <cstdio>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace ml::test {
@@ -164,6 +166,24 @@ std::unique_ptr<game_content> content_with(const std::vector<std::string>& scrip
         }
     }
     return content;
+}
+
+} // namespace ml::test
+
+namespace ml::test {
+
+program_result run_program(const std::string& args)
+{
+    program_result r;
+    const std::string command = std::string(ML_PROGRAM) + " " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    char buf[4096];
+    while (pipe != nullptr && std::fgets(buf, sizeof buf, pipe) != nullptr) {
+        r.output += buf;
+    }
+    const int status = pipe != nullptr ? ::pclose(pipe) : -1;
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
 }
 
 } // namespace ml::test

@@ -85,3 +85,16 @@ namespace ml::test {
 std::unique_ptr<game_content> content_with(const std::vector<std::string>& scripts);
 
 } // namespace ml::test
+
+namespace ml::test {
+
+struct program_result {
+    int status = -1;
+    std::string output; // standard output and error together
+};
+
+// Runs the built program with these arguments through the shell (so they may
+// hold redirections); the test's own paths only.
+program_result run_program(const std::string& args);
+
+} // namespace ml::test

@@ -15,6 +15,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-lato fonts-comfortaa fonts-ebgaramond fonts-droid-fallback fonts-noto-color-emoji
   python3 fluidsynth fluid-soundfont-gm sox libsox-fmt-all vorbis-tools
+  graphviz
 )
 
 missing=()

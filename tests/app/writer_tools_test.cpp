@@ -1,0 +1,93 @@
+#include "tests/test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace ml {
+
+namespace {
+
+const std::string assets = "--assets " ML_ASSETS_DIR;
+
+bool has(const std::string& text, const std::string& piece)
+{
+    return text.find(piece) != std::string::npos;
+}
+
+} // namespace
+
+TEST(writer_tools, map_draws_a_page_a_chapter_and_a_game_page_linking_them)
+{
+    const test::temp_dir dir;
+    const std::filesystem::path out = dir.path() / "map";
+    const test::program_result r = test::run_program(assets + " --map " + out.string());
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output, "wrote 12 maps to " + out.string() + ": open " + (out / "game.svg").string() + "\n");
+    const std::string game = test::read_text(out / "game.svg");
+    for (const char* chapter : {"chapter_01", "chapter_02", "chapter_05", "chapter_10", "chapter_orbisk"}) {
+        EXPECT_TRUE(has(game, std::string("xlink:href=\"") + chapter + ".svg\"")) << chapter;
+        const std::string page = test::read_text(out / (std::string(chapter) + ".svg"));
+        EXPECT_TRUE(page.starts_with("<?xml")) << chapter;
+        EXPECT_TRUE(std::filesystem::exists(out / (std::string(chapter) + ".dot"))) << chapter;
+    }
+    const std::string two = test::read_text(out / "chapter_02.svg");
+    EXPECT_TRUE(has(two, "Kiss")) << "the choice's options are drawn";
+    EXPECT_TRUE(has(two, "chris_love +1"));
+}
+
+TEST(writer_tools, map_names_a_folder_it_cannot_make)
+{
+    const test::temp_dir dir;
+    test::write_text(dir.path() / "file", "not a folder");
+    const test::program_result r = test::run_program(assets + " --map " + (dir.path() / "file" / "map").string());
+    EXPECT_NE(r.status, 0);
+    EXPECT_TRUE(has(r.output, "cannot make " + (dir.path() / "file" / "map").string())) << r.output;
+}
+
+TEST(writer_tools, stats_prints_every_chapter_and_the_whole_game)
+{
+    const test::program_result r = test::run_program(assets + " --stats");
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* row : {"\nchapter_01 ", "\nchapter_02 ", "\nchapter_10 ", "\nchapter_orbisk ", "\nwhole game "}) {
+        EXPECT_TRUE(has(r.output, row)) << row << "\n" << r.output;
+    }
+}
+
+TEST(writer_tools, record_writes_the_session_from_the_command_line_and_replays_it)
+{
+    const test::temp_dir dir;
+    const std::filesystem::path in = dir.path() / "in.cmd";
+    const std::filesystem::path rec = dir.path() / "session.rec";
+    test::write_text(in, "tick 600\ntap 400 300\ntick 30\ntap button_newgame\ntick 4\ntap 400 300\ntick 7\nstate\n");
+    const std::string first = (dir.path() / "first").string();
+    const test::program_result played = test::run_program(assets + " --headless --data-dir " + first + " --record " +
+                                                          rec.string() + " < " + in.string());
+    ASSERT_EQ(played.status, 0) << played.output;
+    const std::string file = test::read_text(rec);
+    EXPECT_TRUE(has(file, "savefile none\ntick 600\ntap 400 300\ntick 30\ntap 400 250\ntick 4\ntap 400 300\ntick 7\n"))
+        << file;
+    EXPECT_FALSE(has(file, "state")) << "only inputs are recorded";
+
+    test::write_text(dir.path() / "replay.cmd", file + "state\n");
+    const test::program_result replayed = test::run_program(assets + " --headless --data-dir " +
+                                                            (dir.path() / "second").string() + " < " +
+                                                            (dir.path() / "replay.cmd").string());
+    ASSERT_EQ(replayed.status, 0) << replayed.output;
+    const auto last = [](const std::string& s) { return s.substr(s.rfind("\n{", s.size() - 2) + 1); };
+    EXPECT_EQ(last(replayed.output), last(played.output));
+}
+
+TEST(writer_tools, record_refuses_to_overwrite_the_script_it_plays)
+{
+    const test::temp_dir dir;
+    const std::filesystem::path script = dir.path() / "route.cmd";
+    test::write_text(script, "tick 1\n");
+    const test::program_result r =
+        test::run_program(assets + " --script " + script.string() + " --record " + script.string());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(has(r.output, "--record would overwrite the --script file")) << r.output;
+    EXPECT_EQ(test::read_text(script), "tick 1\n");
+}
+
+} // namespace ml
