@@ -69,12 +69,21 @@ TEST_P(chapter_table, plays_every_option_along_its_frame_table)
     }
 
     // Replies and variants follow the option taken; everything else, and the
-    // variants marked "same", reads alike on every path.
+    // variants marked "same", reads alike on every path. An echo line may
+    // answer the chapter's own last choice, so it need only read alike where
+    // that choice was the same (the echo route tests say what it must read).
+    const chapter_script* script = nullptr;
+    for (const chapter_script& c : real_content().chapters.scripts) {
+        script = c.object_name == t.name ? &c : script;
+    }
+    ASSERT_NE(script, nullptr) << t.name;
     for (const table_row& row : t.rows) {
         if (row.kind == "end" || row.kind == "exit") {
             continue;
         }
-        const bool per_option = row.kind == "reply" || row.kind == "variant";
+        const frame_entry* tap = script->tap_at(row.frame);
+        const bool echo = tap != nullptr && tap->type == frame_entry::kind::line && !tap->line.echoes.empty();
+        const bool per_option = row.kind == "reply" || row.kind == "variant" || echo;
         const int deciding = per_option ? t.deciding_choice(row.frame) : -1;
         for (std::size_t i = 0; i < plays.size(); ++i) {
             for (std::size_t j = i + 1; j < plays.size(); ++j) {
@@ -87,7 +96,7 @@ TEST_P(chapter_table, plays_every_option_along_its_frame_table)
                 if (alike) {
                     EXPECT_EQ(a, b) << t.name << " frame " << row.frame << ":" << describe(p.picks) << " vs"
                                     << describe(q.picks);
-                } else {
+                } else if (!echo) {
                     EXPECT_NE(a, b) << t.name << " frame " << row.frame << ":" << describe(p.picks) << " vs"
                                     << describe(q.picks);
                 }
