@@ -10,6 +10,7 @@
 #include "platform/sdl/sdl_host.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -51,28 +52,41 @@ int check(const ml::options& o, const ml::game_content& content)
 {
     std::vector<std::string> errors = content.errors;
     std::size_t scripts = content.chapters.scripts.size();
+    ml::game_content checked = content;
     if (!o.check_files.empty()) {
-        // Only these files: the whole game's cross-checks still use the installed set.
+        // These files stand in for the installed scripts of the same chapter (or join them), and
+        // the whole game is cross-checked with them, so that a script naming a missing scene fails.
         const auto lib = ml::load_chapter_files(o.check_files, content.assets);
-        errors = lib.errors;
+        for (const ml::chapter_script& s : lib.scripts) {
+            auto& all = checked.chapters.scripts;
+            const auto same = std::find_if(all.begin(), all.end(),
+                                           [&](const ml::chapter_script& c) { return c.object_name == s.object_name; });
+            same != all.end() ? void(*same = s) : all.push_back(s);
+        }
+        errors = content.assets.errors();
+        errors.insert(errors.end(), content.config.errors.begin(), content.config.errors.end());
+        errors.insert(errors.end(), lib.errors.begin(), lib.errors.end());
+        const auto cross = ml::check_game(checked);
+        errors.insert(errors.end(), cross.begin(), cross.end());
         scripts = lib.scripts.size();
     }
-    if (o.check_files.empty()) {
-        // Every scene once on the recording back-end: each object must name a sprite that exists,
-        // and every file must load the way the window will load it.
+    if (errors.empty()) {
+        // Every scene once on the recording back-end: each object must name a sprite that exists.
+        // (Only a consistent game can enter its scenes: an unknown kind there is refused above.)
         const ml::scratch_dir saves;
-        ml::headless_host host(content, saves.path());
+        ml::headless_host host(checked, saves.path());
         for (const ml::scene_def& scene : ml::make_scenes()) {
             host.game().jump_to_scene(scene.name);
             for (const ml::object* obj : host.game().objects()) {
-                if (!obj->sprite.empty() && content.assets.sprite(obj->sprite) == nullptr) {
+                if (!obj->sprite.empty() && checked.assets.sprite(obj->sprite) == nullptr) {
                     errors.push_back("scene " + scene.name + ": " + obj->kind() + " draws unknown sprite " + obj->sprite);
                 }
             }
         }
-        const auto load_errors = ml::check_assets_load(content.assets);
-        errors.insert(errors.end(), load_errors.begin(), load_errors.end());
     }
+    // Every file must load the way the window will load it.
+    const auto load_errors = ml::check_assets_load(content.assets);
+    errors.insert(errors.end(), load_errors.begin(), load_errors.end());
     for (const std::string& e : errors) {
         std::cerr << e << '\n';
     }

@@ -1,13 +1,16 @@
 #include "game/game.hpp"
 
 #include "game/frontend/frontend_kinds.hpp"
+#include "game/frontend/main_menu.hpp"
 #include "game/state/save_notice.hpp"
 #include "game/state/store.hpp"
 #include "game/story/chapter_runner.hpp"
 #include "game/story/choice_button.hpp"
+#include "game/story/cast.hpp"
 #include "game/story/look_chooser.hpp"
 #include "game/story/notification.hpp"
 
+#include <algorithm>
 #include <set>
 
 namespace ml {
@@ -57,6 +60,43 @@ std::unique_ptr<world> make_world(const game_content& content, const services& s
     return w;
 }
 
+std::vector<std::string> check_code_names(std::span<const code_name> names, const std::vector<scene_def>& scenes,
+                                          const kind_registry& kinds, const asset_catalog& assets)
+{
+    std::vector<std::string> errors;
+    for (const code_name& n : names) {
+        const std::string name(n.name);
+        switch (n.kind) {
+        case name_kind::scene:
+            if (std::none_of(scenes.begin(), scenes.end(), [&](const scene_def& s) { return s.name == name; })) {
+                errors.push_back("game code names scene " + name + ", which the scene table lacks");
+            }
+            break;
+        case name_kind::kind:
+            if (!kinds.knows(name)) {
+                errors.push_back("game code names object kind " + name + ", which no kind is or has as parent");
+            }
+            break;
+        case name_kind::sprite:
+            if (assets.sprite(name) == nullptr) {
+                errors.push_back("game code names sprite " + name + ", which the asset list lacks");
+            }
+            break;
+        case name_kind::sound:
+            if (assets.sound(name) == nullptr) {
+                errors.push_back("game code names sound " + name + ", which the asset list lacks");
+            }
+            break;
+        case name_kind::font:
+            if (assets.font(name) == nullptr) {
+                errors.push_back("game code names font " + name + ", which the asset list lacks");
+            }
+            break;
+        }
+    }
+    return errors;
+}
+
 std::vector<std::string> check_game(const game_content& content)
 {
     std::vector<std::string> errors;
@@ -80,6 +120,21 @@ std::vector<std::string> check_game(const game_content& content)
         }
         if (scene_names.count(s.next_scene) == 0) {
             errors.push_back(s.file + ": next scene " + s.next_scene + " does not exist");
+        }
+    }
+    const auto code = check_code_names(code_names(), scenes, kinds, content.assets);
+    errors.insert(errors.end(), code.begin(), code.end());
+    // The menu's Continue goes to the scene its saved chapter names.
+    for (int chapter = 1; chapter <= 11; ++chapter) {
+        const std::string scene = continue_scene(chapter);
+        if (scene_names.count(scene) == 0) {
+            errors.push_back("Continue at chapter " + std::to_string(chapter) + " goes to scene " + scene +
+                             ", which the scene table lacks");
+        }
+    }
+    for (const cast_member& m : cast()) {
+        if (content.assets.sprite(m.sprite) == nullptr) {
+            errors.push_back("the cast's " + std::string(m.key) + " is drawn with unknown sprite " + std::string(m.sprite));
         }
     }
     for (const scene_def& scene : scenes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/chapters/chapter_loader.hpp"
+#include "game/names.hpp"
 #include "game/runtime/asset_catalog.hpp"
 #include "game/runtime/kind_registry.hpp"
 #include "game/runtime/world.hpp"
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,5 +34,8 @@ std::vector<scene_def> make_scenes();
 std::unique_ptr<world> make_world(const game_content& content, const services& s);
 // Cross-checks of scripts, scenes, kinds and assets; each error names its source.
 std::vector<std::string> check_game(const game_content& content);
+// The names game code uses (code_names()), each against the table it must be in.
+std::vector<std::string> check_code_names(std::span<const code_name> names, const std::vector<scene_def>& scenes,
+                                          const kind_registry& kinds, const asset_catalog& assets);
 
 } // namespace ml

@@ -1,5 +1,6 @@
 #include "game/frontend/main_menu.hpp"
 
+#include "game/names.hpp"
 #include "game/runtime/world.hpp"
 #include "game/state/save_file.hpp"
 #include "game/state/store.hpp"
@@ -14,7 +15,7 @@ constexpr double tolerance = 1e-9;
 std::string continue_scene(double chapter)
 {
     if (chapter > 10) {
-        return "myroom_deluxe";
+        return std::string(scenes::deluxe);
     }
     if (chapter >= 1 && chapter == std::floor(chapter)) {
         char name[32];
@@ -27,10 +28,10 @@ std::string continue_scene(double chapter)
 
 void menu_title::on_create(world& w)
 {
-    sprite = "spr_menu_title";
-    if (!w.sound().is_playing("bgm_menu")) {
+    sprite = sprites::menu_title;
+    if (!w.sound().is_playing(sounds::bgm_menu)) {
         w.sound().stop_all();
-        w.sound().play("bgm_menu", true);
+        w.sound().play(sounds::bgm_menu, true);
     }
     grow = 0;
     load_game(w);
@@ -64,15 +65,15 @@ void fading_button::on_tick(world&)
 
 void button_newgame::on_press(world& w)
 {
-    w.sound().play("sfx_button", false);
+    w.sound().play(sounds::sfx_button, false);
     w.ad().remove_banner();
     store_reset(w);
-    w.goto_scene("myroom_chapter_01");
+    w.goto_scene(scenes::chapter_01);
 }
 
 void button_continue::on_press(world& w)
 {
-    w.sound().play("sfx_button", false);
+    w.sound().play(sounds::sfx_button, false);
     load_game(w);
     const std::string next = continue_scene(game_store(w).current_chapter);
     if (!next.empty()) {
@@ -87,24 +88,24 @@ void button_quit::on_press(world& w)
 
 void button_credits::on_press(world& w)
 {
-    w.sound().play("sfx_button", false);
-    w.goto_scene("myroom_credits");
+    w.sound().play(sounds::sfx_button, false);
+    w.goto_scene(scenes::credits);
 }
 
 void button_extras::on_create(world&)
 {
-    sprite = "spr_button_extras";
+    sprite = sprites::button_extras;
 }
 
 void button_extras::on_press(world& w)
 {
-    w.sound().play("sfx_button", false);
-    w.goto_scene("myroom_extras");
+    w.sound().play(sounds::sfx_button, false);
+    w.goto_scene(scenes::extras);
 }
 
 void button_sound::on_create(world& w)
 {
-    sprite = "spr_button_sound";
+    sprite = sprites::button_sound;
     on_tick(w);
 }
 
@@ -127,7 +128,7 @@ void button_sound::on_press(world& w)
 
 void easteregg_orbisk::on_create(world& w)
 {
-    sprite = "spr_easteregg_orbisk";
+    sprite = sprites::easteregg_orbisk;
     if (game_store(w).current_chapter < 2) {
         w.remove(*this);
         return;
@@ -150,7 +151,7 @@ void easteregg_orbisk::on_draw(world& w, canvas& c)
 
 void easteregg_orbisk::on_press(world& w)
 {
-    w.goto_scene("myroom_chapter_orbisk");
+    w.goto_scene(scenes::chapter_orbisk);
 }
 
 } // namespace ml

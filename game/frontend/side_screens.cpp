@@ -1,5 +1,6 @@
 #include "game/frontend/side_screens.hpp"
 
+#include "game/names.hpp"
 #include "game/runtime/colours.hpp"
 #include "game/runtime/world.hpp"
 
@@ -7,23 +8,23 @@ namespace ml {
 
 void button_back::on_create(world&)
 {
-    sprite = "spr_button_back";
+    sprite = sprites::button_back;
 }
 
 void button_back::on_press(world& w)
 {
-    w.sound().play("sfx_girl_laugh", false);
-    w.goto_scene("myroom_mainmenu");
+    w.sound().play(sounds::sfx_girl_laugh, false);
+    w.goto_scene(scenes::main_menu);
 }
 
 void menu_title_credits::on_create(world&)
 {
-    sprite = "spr_menu_title_credits";
+    sprite = sprites::menu_title_credits;
 }
 
 void menu_title_credits::on_press_anywhere(world& w)
 {
-    w.goto_scene("myroom_mainmenu");
+    w.goto_scene(scenes::main_menu);
 }
 
 void link_button::on_create(world&)
@@ -34,7 +35,7 @@ void link_button::on_create(world&)
 void link_button::on_press(world& w)
 {
     if (m_sound) {
-        w.sound().play("sfx_button", false);
+        w.sound().play(sounds::sfx_button, false);
     }
     w.link().open(m_address);
 }
@@ -47,7 +48,7 @@ void text_block::on_draw(world&, canvas& c)
     c.round_rect(x - 320, y - 14, x + 320, bottom, colour{20, 26, 51}, 0.6, true);
     double line_y = y;
     for (const std::string& line : m_lines) {
-        c.text_centred("font_dialogue", x, line_y, line, corner_colours::crossed(colours::white, colours::silver), 1);
+        c.text_centred(fonts::dialogue, x, line_y, line, corner_colours::crossed(colours::white, colours::silver), 1);
         line_y += line_height;
     }
 }

@@ -1,5 +1,6 @@
 #include "game/frontend/splash.hpp"
 
+#include "game/names.hpp"
 #include "game/runtime/colours.hpp"
 #include "game/runtime/world.hpp"
 #include "game/state/store.hpp"
@@ -15,7 +16,7 @@ constexpr double tolerance = 1e-9;
 
 void splash::on_create(world&)
 {
-    sprite = "spr_splash";
+    sprite = sprites::splash;
     opacity = 0;
     show_white = 1;
     show_black = 0;
@@ -25,7 +26,7 @@ void splash::on_create(world&)
 
 void splash::on_timer(world& w, int index)
 {
-    w.sound().play(index == music_timer ? "bgm_vantor" : "sfx_vantor", false);
+    w.sound().play(index == music_timer ? sounds::bgm_vantor : sounds::sfx_vantor, false);
 }
 
 void splash::on_tick(world& w)
@@ -35,7 +36,7 @@ void splash::on_tick(world& w)
         opacity += 0.01;
     }
     if (show_white < -1.6 - tolerance) {
-        w.goto_scene("myroom_title");
+        w.goto_scene(scenes::title);
     }
     if (show_white < -1 - tolerance) {
         show_black += 0.008;
@@ -60,13 +61,13 @@ void splash::on_draw(world& w, canvas& c)
 
 void splash::on_release_anywhere(world& w)
 {
-    w.goto_scene("myroom_title");
+    w.goto_scene(scenes::title);
 }
 
 void splash::on_key(world& w, int code)
 {
     if (code == keys::seven) {
-        w.goto_scene("myroom_title");
+        w.goto_scene(scenes::title);
     } else if (code == keys::backspace) {
         w.end();
     }
@@ -74,7 +75,7 @@ void splash::on_key(world& w, int code)
 
 void vantor_block::on_create(world&)
 {
-    sprite = m_direction == 0 ? "spr_vantor_blocks_left" : "spr_vantor_blocks_right";
+    sprite = m_direction == 0 ? sprites::vantor_blocks_left : sprites::vantor_blocks_right;
     opacity = 1;
 }
 
@@ -98,9 +99,9 @@ void still_image::on_create(world&)
 
 void title::on_create(world& w)
 {
-    sprite = "spr_title";
+    sprite = sprites::title;
     w.sound().stop_all();
-    w.sound().play("bgm_menu", true);
+    w.sound().play(sounds::bgm_menu, true);
     grow = 0;
 }
 
@@ -123,8 +124,8 @@ void title::on_tick(world&)
 
 void title::on_press_anywhere(world& w)
 {
-    w.sound().play("sfx_girl_laugh", false);
-    w.goto_scene("myroom_mainmenu");
+    w.sound().play(sounds::sfx_girl_laugh, false);
+    w.goto_scene(scenes::main_menu);
 }
 
 void title::on_key(world& w, int code)

@@ -38,6 +38,20 @@ public:
         return it == m_kinds.end() ? nullptr : &it->second;
     }
 
+    // A registered kind, or the parent of one (a parent need not be registered itself).
+    bool knows(std::string_view name) const
+    {
+        if (find(name) != nullptr) {
+            return true;
+        }
+        for (const auto& [kind, info] : m_kinds) {
+            if (info.parent == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+
 private:
     std::map<std::string, kind_info, std::less<>> m_kinds;
 };

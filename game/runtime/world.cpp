@@ -68,6 +68,7 @@ void world::jump_to_scene(std::string_view name)
 object* world::create(std::string_view kind, double x, double y)
 {
     const kind_registry::kind_info* info = m_kinds.find(kind);
+    assert(info != nullptr && "create: no such kind");
     if (info == nullptr) {
         return nullptr;
     }
@@ -139,6 +140,8 @@ std::vector<const object*> world::objects() const
 
 void world::goto_scene(std::string_view name)
 {
+    // Names in code are checked at start and script names at load: an unknown one is a bug.
+    assert(has_scene(name) && "goto_scene: no such scene");
     m_next_scene = std::string(name);
 }
 
@@ -237,7 +240,11 @@ void world::enter_scene(const std::string& name)
     // Copy: a creation handler may not change the table, but keep iteration independent of it.
     const std::vector<placed_object> placed = it->objects;
     for (const placed_object& p : placed) {
-        create(p.kind, p.x, p.y);
+        // The game refuses at start a scene placing an unknown kind; a test's part of
+        // the game (one chapter of ten) may leave some out.
+        if (m_kinds.find(p.kind) != nullptr) {
+            create(p.kind, p.x, p.y);
+        }
     }
 }
 

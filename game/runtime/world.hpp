@@ -76,7 +76,7 @@ public:
     void tick(const std::vector<input_event>& events = {});
 
     // Creates an object of a registered kind; its on_create runs now, it joins
-    // the tick at the end of this one. Returns null for an unknown kind.
+    // the tick at the end of this one. An unknown kind is a bug (asserted; null without asserts).
     object* create(std::string_view kind, double x, double y);
     void remove(object& o);
     // Removes every object of kind k, children of k included.
@@ -99,7 +99,7 @@ public:
     // Live objects in drawing order (pending additions last).
     std::vector<const object*> objects() const;
 
-    // Takes effect at the end of the tick; the last request wins.
+    // Takes effect at the end of the tick; the last request wins. The scene must exist (asserted).
     void goto_scene(std::string_view name);
     bool has_scene(std::string_view name) const;
     // Enters a scene at once, outside any tick (for the driver and tests).

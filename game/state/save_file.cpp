@@ -1,5 +1,6 @@
 #include "game/state/save_file.hpp"
 
+#include "game/names.hpp"
 #include "game/runtime/world.hpp"
 #include "game/state/save_notice.hpp"
 #include "game/state/store.hpp"
@@ -44,7 +45,7 @@ std::string_view plain_words(storage_error e)
 
 void tell(world& w, std::string message)
 {
-    if (auto* n = dynamic_cast<save_notice*>(w.create("save_notice", 0, 0))) {
+    if (auto* n = dynamic_cast<save_notice*>(w.create(kinds::save_notice, 0, 0))) {
         n->show(std::move(message));
     }
 }

@@ -1,5 +1,6 @@
 #include "game/state/save_notice.hpp"
 
+#include "game/names.hpp"
 #include "game/runtime/world.hpp"
 #include "game/story/cast.hpp"
 
@@ -31,7 +32,7 @@ void save_notice::on_draw(world&, canvas& c)
     c.round_rect(96, 530, 704, 592, colours::black, 0.7 * fade, true);
     c.round_rect(96, 530, 704, 592, colours::silver, fade, false);
     // The font is named here rather than set, so the scene's current font is left as it was.
-    c.text("font_dialogue", 112, 538, m_message, 576, 24, corner_colours::crossed(colours::white, colours::silver),
+    c.text(fonts::dialogue, 112, 538, m_message, 576, 24, corner_colours::crossed(colours::white, colours::silver),
            fade);
 }
 

@@ -1,5 +1,6 @@
 #include "game/story/chapter_runner.hpp"
 
+#include "game/names.hpp"
 #include "game/runtime/world.hpp"
 #include "game/state/save_file.hpp"
 #include "game/state/store.hpp"
@@ -79,9 +80,9 @@ void chapter_runner::on_press_anywhere(world& w)
     }
     case frame_entry::kind::look_chooser:
         character = entry->line.speaker;
-        if (w.find_first("player_look_choose") == nullptr) {
-            w.create("player_look_choose", x, y);
-            w.create("button_confirm_look", x, y);
+        if (w.find_first(kinds::player_look_choose) == nullptr) {
+            w.create(kinds::player_look_choose, x, y);
+            w.create(kinds::button_confirm_look, x, y);
             dialogue = entry->line.text.render(s.player_name);
         }
         break;

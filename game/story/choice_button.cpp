@@ -1,5 +1,6 @@
 #include "game/story/choice_button.hpp"
 
+#include "game/names.hpp"
 #include "game/runtime/world.hpp"
 #include "game/state/store.hpp"
 #include "game/story/cast.hpp"
@@ -19,7 +20,7 @@ void choice_button::on_create(world&)
 {
     x = 370;
     y = 200 + 80.0 * m_index;
-    sprite = "spr_button_choice";
+    sprite = sprites::button_choice;
     depth = -10;
 }
 
@@ -51,11 +52,11 @@ void choice_button::on_press(world& w)
     }
     if (option.notification) {
         s.notification_message = *option.notification;
-        w.create("notification", x, y);
+        w.create(kinds::notification, x, y);
     }
     chapter->start_reply_timer();
     s.current_frame += 1;
-    w.remove_kind("default_choice");
+    w.remove_kind(kinds::default_choice);
 }
 
 } // namespace ml

@@ -1,5 +1,6 @@
 #include "game/story/dialogue_box.hpp"
 
+#include "game/names.hpp"
 #include "game/runtime/world.hpp"
 #include "game/state/store.hpp"
 #include "game/story/cast.hpp"
@@ -27,7 +28,7 @@ void draw_dialogue(world& w, const chapter_runner& chapter)
     canvas& c = w.draw();
     c.round_rect(1, 1, 799, 124, colours::blue, 0.65, true);
     c.round_rect(1, 1, 799, 124, colours::silver, 1, false);
-    w.set_font("font_dialogue");
+    w.set_font(std::string(fonts::dialogue));
     c.text(w.font(), 16, 24, chapter.dialogue, 775, 24, corner_colours::crossed(colours::white, colours::silver), 1);
 }
 
@@ -49,9 +50,9 @@ void draw_chapter_start(world& w, const chapter_runner& chapter)
 {
     canvas& c = w.draw();
     const auto crossed = corner_colours::crossed(colours::white, colours::silver);
-    w.set_font("font_chapter");
+    w.set_font(std::string(fonts::chapter));
     c.text(w.font(), 300, 130, chapter.chapter_number, 0, 0, crossed, 1);
-    w.set_font("font_chapter_title");
+    w.set_font(std::string(fonts::chapter_title));
     c.text(w.font(), 270, 230, chapter.chapter_title, 0, 0, crossed, 1);
     store& s = game_store(w);
     // Halfway looks go to the even neighbour, like every other rounding in the game's maths.

@@ -1,5 +1,6 @@
 #include "game/story/look_chooser.hpp"
 
+#include "game/names.hpp"
 #include "game/runtime/world.hpp"
 #include "game/state/store.hpp"
 #include "game/story/cast.hpp"
@@ -11,7 +12,7 @@ namespace {
 
 void draw_head_name(world& w, canvas& c, const object& head)
 {
-    if (w.scene() != "myroom_mainmenu") {
+    if (w.scene() != scenes::main_menu) {
         return;
     }
     const sprite_asset* s = w.assets().sprite(head.sprite);
@@ -26,7 +27,7 @@ void player_look_choose::on_create(world&)
 {
     x = 200;
     y = 270;
-    sprite = "spr_player_look_choose";
+    sprite = sprites::player_look_choose;
     image = 0;
     image_speed = 0;
     depth = -5;
@@ -43,7 +44,7 @@ void button_confirm_look::on_create(world&)
 {
     x = 390;
     y = 200;
-    sprite = "spr_button_confirm_look";
+    sprite = sprites::button_confirm_look;
     depth = -10;
 }
 
@@ -51,16 +52,16 @@ void button_confirm_look::on_press(world& w)
 {
     store& s = game_store(w);
     s.current_frame += 1;
-    if (object* chooser = w.find_first("player_look_choose")) {
+    if (object* chooser = w.find_first(kinds::player_look_choose)) {
         s.player_look = chooser->image;
         w.remove(*chooser);
     }
-    w.remove_kind("default_choice");
+    w.remove_kind(kinds::default_choice);
 }
 
 void head_player::on_create(world&)
 {
-    sprite = "spr_head_player";
+    sprite = sprites::head_player;
     image = 0;
 }
 
@@ -72,7 +73,7 @@ void head_player::on_draw(world& w, canvas& c)
 
 void head_player_menu::on_create(world& w)
 {
-    sprite = "spr_head_player_menu";
+    sprite = sprites::head_player_menu;
     image = look_image(game_store(w).player_look, w.assets().image_count(sprite));
 }
 
@@ -84,7 +85,7 @@ void head_player_menu::on_draw(world& w, canvas& c)
 
 void head_pj::on_create(world&)
 {
-    sprite = "spr_head_pj";
+    sprite = sprites::head_pj;
     image_speed = 0.1;
 }
 

@@ -64,3 +64,20 @@ TEST(check_command, a_missing_asset_is_named_and_the_game_refuses_to_start)
     EXPECT_NE(start.output.find("portraits/sid.svg"), std::string::npos) << start.output;
     std::system(("rm -rf " + dir).c_str());
 }
+
+TEST(check_command, a_script_checked_alone_meets_the_whole_game_s_cross_checks)
+{
+    // A good script except for the scene it goes on to: alone it parses, against the game it fails.
+    const std::string dir = ::testing::TempDir() + "ml-check-one";
+    const std::string file = dir + "/chapter_02.txt";
+    const std::string setup = "rm -rf " + dir + " && mkdir -p " + dir + " && sed 's/^next .*/next     myroom_chapter_30/' " +
+                              ML_SOURCE_DIR "/game/chapters/chapter_02.txt > " + file;
+    ASSERT_EQ(std::system(setup.c_str()), 0);
+    const run_result r = run("--assets " ML_ASSETS_DIR " --check " + file);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find(file + ": next scene myroom_chapter_30 does not exist"), std::string::npos) << r.output;
+    const run_result good = run("--assets " ML_ASSETS_DIR " --check " ML_SOURCE_DIR "/game/chapters/chapter_02.txt");
+    EXPECT_EQ(good.status, 0) << good.output;
+    EXPECT_EQ(good.output.rfind("ok: 1 chapter scripts", 0), 0u) << good.output;
+    std::system(("rm -rf " + dir).c_str());
+}

@@ -22,5 +22,14 @@ TEST(world, refuses_to_exist_without_a_scene)
     EXPECT_DEATH(world(b.backend.make_services(), kind_registry{}, {}), "m_scenes");
 }
 
+TEST(world, going_to_a_scene_that_does_not_exist_is_a_bug_not_a_quiet_no_op)
+{
+    bare_world b;
+    world w(b.backend.make_services(), kind_registry{}, {{"first", "", {}}});
+    w.start();
+    EXPECT_DEATH(w.goto_scene("frist"), "no such scene");
+    EXPECT_DEATH(w.create("ghost", 0, 0), "no such kind");
+}
+
 } // namespace
 } // namespace ml
