@@ -1,5 +1,6 @@
 #include "game/chapters/story_map.hpp"
 
+#include "game/names.hpp"
 #include "game/runtime/ini_document.hpp"
 #include "game/story/echo.hpp"
 
@@ -434,7 +435,7 @@ std::string game_map_dot(const std::vector<chapter_script>& scripts)
     out << "  myroom_mainmenu [label=<<B>main menu</B><BR/>new game, continue>, style=\"rounded,filled\", "
            "fillcolor=\""
         << end_fill << "\"];\n";
-    other_scenes.insert("myroom_mainmenu");
+    other_scenes.insert(std::string(scenes::main_menu));
     if (!story.empty()) {
         out << "  myroom_mainmenu -> " << story.front()->object_name << " [label=\" new game\"];\n";
     }
@@ -458,7 +459,7 @@ std::string game_map_dot(const std::vector<chapter_script>& scripts)
         out << "  " << s->object_name << " -> " << target(s->next_scene) << " [style=dashed, constraint=false];\n";
     }
     for (const std::string& scene : other_scenes) {
-        if (scene != "myroom_mainmenu") {
+        if (scene != scenes::main_menu) {
             out << "  \"" << scene << "\" [label=<<B>" << html(scene) << "</B>>, style=\"rounded,filled\", fillcolor=\""
                 << end_fill << "\"];\n";
         }
