@@ -22,8 +22,9 @@ HANDS = {
     "grip": ("M0 -9C6 -11 12 -12 18 -11C24 -10 26 -5 26 0C26 6 24 10 18 11C12 12 6 11 0 9Z",
              "M17 -5L24.5 -5M17 1L25.5 1M17 6.5L23.5 6.5",
              "M3 -8C6 -16 14 -17 18 -12C17 -8 11 -7 6 -5Z"),
-    "open": ("M0 -9L16 -10C24 -11 36 -9 38 -4C40 0 38 4 34 5L18 9C10 11 4 11 0 9Z",
-             "M20 -3.5L36 -2.5M20 2L33 2.5",
+    "open": ("M0 -9L20 -10.5L33 -10.5Q37.5 -10 37 -7Q36.5 -5 34 -5Q39 -4.5 38.5 -1.5Q38 1 35 1"
+             "Q38.5 1.5 37.5 4Q36.5 6 33.5 5.5Q35.5 6.5 34 8.5Q32 10 29 9L16 10C8 11 3 11 0 9Z",
+             "M23 -5L33.5 -5M24 1L34.5 1M23 5.5L32 5.5",
              "M6 -8C8 -18 14 -22 18 -20C20 -18 16 -12 14 -8Z"),
     "point": ("M0 -8C6 -10 12 -10 18 -9C24 -8 26 -3 26 2C26 7 23 10 17 11C11 12 5 11 0 9Z"
               "M12 -10L36 -10C40 -10 40 -3 36 -3L16 -3Z",
@@ -288,22 +289,43 @@ def _envelope(svg, c):
     hand(svg, c, 168, 338, 236, "grip", flip=True)
 
 
+def _letter(svg, c):
+    # The player: tonight's letter, sealed, held up to be sent.
+    svg.shape("M96 300L150 292L156 328L102 336Z", "#f3e9d2", [("M96 300L128 318L150 292Z", "#d8c9a6")], sw=2.6)
+    svg.stroke("M96 300L128 318L150 292", sw=2.2)
+    svg.circle(128, 318, 4.5, fill="#d9828f", sw=1.8)
+    forearm(svg, c, -1, 94, 330)
+    hand(svg, c, 94, 330, -50, "grip", flip=False)
+
+
+def _hello(svg, c):
+    # The player: a hand up, hello.
+    forearm(svg, c, -1, 84, 284)
+    hand(svg, c, 84, 284, -96, "open", flip=True)
+
+
 POSES = {
     "point_up": (_point_up, (-1,)), "talk": (_talk, (-1,)), "takeaway": (_takeaway, (1,)),
     "controller": (_controller, (-1, 1)), "clasped": (_clasped, (-1, 1)), "brush": (_brush, (1,)),
     "perfume": (_perfume, (-1,)), "strap": (_strap, (-1,)), "sketchbook": (_sketchbook, (-1, 1)),
     "mug": (_mug, (-1, 1)), "crossed": (_crossed, (-1, 1)), "pen": (_pen, (-1,)),
     "clipboard": (_clipboard, (1,)), "book": (_book_held, (-1,)), "envelope": (_envelope, (-1, 1)),
+    "letter": (_letter, (-1,)), "hello": (_hello, (-1,)),
 }
 
 
 def bent_sides(c):
     """The sides whose arm bends at the elbow, for the torso's outline."""
     p = c.get("pose")
-    return POSES[p][1] if p else ()
+    if not p:
+        return ()
+    return tuple(-s for s in POSES[p][1]) if c.get("mirror") else POSES[p][1]
 
 
 def draw(svg, c):
+    """The pose; mirrored for the player, who stands on the left and turns to the right."""
     p = c.get("pose")
     if p:
+        svg.mirror = bool(c.get("mirror"))
         POSES[p][0](svg, c)
+        svg.mirror = False

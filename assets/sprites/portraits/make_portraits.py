@@ -95,14 +95,17 @@ def main():
         check_bounds(key, svg)
         write(key + ".svg", svg)
     for i, c in enumerate(LOOKS):
-        svg = portrait(c)
+        # The player stands on the left, so the pose turns toward the right.
+        svg = portrait(dict(c, mirror=True))
         check_bounds("player_%d" % i, svg)
         write("player_%d.svg" % i, svg)
-        write("look_%d.svg" % i, card(c))
-        write("head_%d.svg" % i, head(c))
+        # Cards and heads are busts: no arms.
+        bust = dict(c, pose=None)
+        write("look_%d.svg" % i, card(bust))
+        write("head_%d.svg" % i, head(bust))
     # The animated head: open, blink, nod down, half way back up.
     for i, (dy, blink) in enumerate([(0, False), (0, True), (7, False), (3.5, False)]):
-        write("head_pj_%d.svg" % i, head(LOOKS[0], head_dy=dy, blink=blink))
+        write("head_pj_%d.svg" % i, head(dict(LOOKS[0], pose=None), head_dy=dy, blink=blink))
 
 
 if __name__ == "__main__":

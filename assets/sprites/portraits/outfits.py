@@ -71,6 +71,24 @@ def bent(c):
     return tuple(arms.ELBOW if s in sides else None for s in (-1, 1))
 
 
+def on_body(c, x, y, margin=3):
+    """Whether (x, y) lies on the torso, whose sides step in below a bent elbow."""
+    W = c.get("shoulders", 86)
+    for side, e in zip((-1, 1), bent(c)):
+        if e is not None and y > e + 10 and side * (x - CX) > W - 23 - margin:
+            return False
+    return True
+
+
+def body_bottom(c, x):
+    """How far down a line at x may run before it leaves the torso."""
+    W = c.get("shoulders", 86)
+    for side, e in zip((-1, 1), bent(c)):
+        if e is not None and side * (x - CX) > W - 26:
+            return e + 6
+    return BOTTOM
+
+
 def seams(svg, W=86, sy=238, col=LINE, sw=2.6, bent=(None, None)):
     L, R = CX - W, CX + W
     for side, x, e in ((1, L, bent[0]), (-1, R, bent[1])):
@@ -180,8 +198,10 @@ def _apron(svg, c, o):
     for x in range(CX - W + 8, CX + W, 14):
         if abs(x - CX) < 24:
             continue
-        svg.stroke("M{x} {a}L{x2} {b}".format(x=x, x2=x + (x - CX) * 0.04, a=top + 12 if abs(x - CX) < 60 else 240,
-                                               b=BOTTOM), color=o["stripe"], sw=3, cap="butt")
+        b = body_bottom(c, x)
+        svg.stroke("M{x} {a}L{x2} {b}".format(x=x, x2=x + (x - CX) * 0.04 * (b - 240) / (BOTTOM - 240),
+                                               a=top + 12 if abs(x - CX) < 60 else 240, b=b),
+                   color=o["stripe"], sw=3, cap="butt")
     seams(svg, W, c.get("shoulder_y", 238), bent=bent(c))
     shirt_collar(svg, o["shirt"], top)
     main = o["main"]
@@ -235,7 +255,13 @@ def _hoodie(svg, c, o):
         svg.path("M150 300L152 305L157 306L152 307L150 312L148 307L143 306L148 305Z", fill=col, stroke=None)
     elif print_ == "stripe":
         col = o["print_col"]
-        for sd in (-1, 1):
+        for sd, e in zip((-1, 1), bent(c)):
+            if e is not None:
+                # Down the upper arm to the elbow only.
+                svg.path("M{a} 260L{b} 260L{c} {bot}L{d} {bot}Z".format(
+                    a=CX + sd * (W - 7), b=CX + sd * (W - 1), c=CX + sd * (W + 1), d=CX + sd * (W - 5), bot=e - 8),
+                    fill=col, stroke=None)
+                continue
             svg.path("M{a} 260L{b} 260L{c} {bot}L{d} {bot}Z".format(a=CX + sd * (W - 7), b=CX + sd * (W - 1),
                                                                     c=CX + sd * (W + 2), d=CX + sd * (W - 4),
                                                                     bot=BOTTOM), fill=col, stroke=None)
@@ -298,7 +324,7 @@ def _blouse(svg, c, o):
     W, top = body(svg, c, main, "v", 52)
     # The wrap's fold crossing from the shoulder.
     svg.stroke("M{a} {b}C{c} {d} {e} {f} {g} {h}".format(a=CX + 24, b=top + 2, c=CX + 14, d=top + 40,
-                                                          e=CX - 16, f=top + 120, g=CX - 64, h=BOTTOM),
+                                                          e=CX - 16, f=top + 120, g=CX - 50, h=BOTTOM),
                color=shade(main, 0.4), sw=2.4)
     svg.stroke("M{a} {b}C{c} {d} {e} {f} {g} {h}".format(a=CX + 30, b=top + 100, c=CX + 20, d=top + 150,
                                                           e=CX + 30, f=top + 200, g=CX + 26, h=BOTTOM),
@@ -333,8 +359,9 @@ def _denim(svg, c, o):
                   [], sw=2.4)
         svg.circle(px, 290, 2.8, fill="#f2b45a", sw=1.8)
         svg.stroke("M{a} 304L{b} 304".format(a=px - 14, b=px + 14), color=stitch, sw=1.6)
-    svg.stroke("M{a} 420L{b} 420".format(a=CX - W + 2, b=CX - 28), color=stitch, sw=1.8)
-    svg.stroke("M{a} 420L{b} 420".format(a=CX + 28, b=CX + W - 2), color=stitch, sw=1.8)
+    lb, rb = bent(c)
+    svg.stroke("M{a} 420L{b} 420".format(a=CX - W + (26 if lb else 2), b=CX - 28), color=stitch, sw=1.8)
+    svg.stroke("M{a} 420L{b} 420".format(a=CX + 28, b=CX + W - (26 if rb else 2)), color=stitch, sw=1.8)
     strap = o.get("strap")
     if strap:
         d = "M{a} {b}L{c} {d}L{e} {bot}L{f} {bot}Z".format(a=CX - W + 16, b=222, c=CX - W + 40, d=214,
@@ -352,7 +379,7 @@ def _dots(svg, c, o):
     dot = o["dots"]
     for row, y in enumerate(range(262, BOTTOM, 30)):
         for x in range(CX - W + 10 + (row % 2) * 15, CX + W - 4, 30):
-            if y < 250:
+            if y < 250 or not on_body(c, x, y, margin=5):
                 continue
             svg.circle(x, y, 4.2, fill=dot, stroke=None)
     seams(svg, W, c.get("shoulder_y", 238), bent=bent(c))
@@ -475,6 +502,8 @@ def _turtle_tweed(svg, c, o):
     fleck = light(main, 0.45)
     for i, (x, y) in enumerate(((60, 300), (80, 340), (70, 400), (96, 440), (180, 300), (196, 352), (170, 410),
                                 (200, 444), (88, 270), (166, 266), (52, 452), (186, 470))):
+        if not on_body(c, x, y) or not on_body(c, x + 5, y):
+            continue
         svg.stroke("M{a} {y}L{b} {y2}".format(a=x, b=x + 5, y=y, y2=y - 2 + (i % 2) * 4), color=fleck, sw=1.8)
     svg.circle(CX - 44, top + 70, 7, fill=o["brooch"], sw=2.4)
     svg.circle(CX - 46, top + 67, 2.4, fill=light(o["brooch"], 0.6), stroke=None)

@@ -31,6 +31,7 @@ class Svg:
         self.head_dy = 0.0
         self.body_dy = 0.0  # the heads lift the shoulders closer under the chin
         self.use_head = False
+        self.mirror = False  # draw left for right about the figure's centre line (x 130)
         self.clip = None  # (cx, cy, r) in output pixels
         self.defs = []
         self.body = []
@@ -38,6 +39,8 @@ class Svg:
 
     # -- coordinates ---------------------------------------------------
     def pt(self, x, y):
+        if self.mirror:
+            x = 260 - x
         if self.use_head:
             y += self.head_dy
         else:
