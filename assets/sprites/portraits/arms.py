@@ -11,6 +11,7 @@ toward +x, the thumb toward -y. hand() turns and places that frame.
 """
 
 import math
+import re
 
 from colours import LINE, HILITE, shade, light
 
@@ -38,7 +39,6 @@ HAND_SCALE = 1.22
 
 def _place(d, x, y, ang, flip, k=HAND_SCALE):
     """A hand-frame path turned by ang degrees (y down), scaled by k, set at (x, y)."""
-    import re
     toks = re.findall(r"[MLCQZ]|-?\d*\.?\d+", d)
     ca, sa = math.cos(math.radians(ang)), math.sin(math.radians(ang))
     out, num = [], []
@@ -142,13 +142,13 @@ def _steam(svg, x, y):
 
 def _point_up(svg, c):
     # Sophia: a finger raised, the friend who drills everyone before exams.
-    ang = forearm(svg, c, -1, 92, 286)
+    forearm(svg, c, -1, 92, 286)
     hand(svg, c, 92, 286, -84, "point", flip=False)
 
 
 def _talk(svg, c):
     # Chris talks with his hands: one open palm turned up toward the player.
-    ang = forearm(svg, c, -1, 104, 318)
+    forearm(svg, c, -1, 104, 318)
     hand(svg, c, 104, 318, -40, "open", flip=False)
 
 

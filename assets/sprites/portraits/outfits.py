@@ -6,6 +6,7 @@ neckline, collars, straps, prints.
 
 import re
 
+import arms
 from colours import LINE, HILITE, shade, light
 
 CX = 130
@@ -66,7 +67,6 @@ def arm_shade(W=86, sy=238, elbow=None):
 
 def bent(c):
     """Elbow heights of the (left, right) arms, None where the arm hangs."""
-    import arms
     sides = arms.bent_sides(c)
     return tuple(arms.ELBOW if s in sides else None for s in (-1, 1))
 
