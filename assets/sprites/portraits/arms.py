@@ -160,17 +160,18 @@ def _takeaway(svg, c):
 
 
 def _controller(svg, c):
-    # Peter: never far from a game pad.
-    forearm(svg, c, -1, 104, 352)
-    forearm(svg, c, 1, 156, 352)
-    pad = ("M100 338Q100 326 112 326L148 326Q160 326 160 338L164 360Q166 372 154 372Q146 372 142 364"
-           "L118 364Q114 372 106 372Q94 372 96 360Z")
-    svg.shape(pad, "#3a3f52", [("M142 364L118 364L120 358L140 358Z", "#2a2e3d")], sw=2.6)
-    svg.stroke("M112 340L112 352M106 346L118 346", color="#c9c2b2", sw=2.6)
-    svg.circle(146, 340, 3, fill="#d9828f", stroke=None)
-    svg.circle(152, 347, 3, fill="#4fa3a5", stroke=None)
-    hand(svg, c, 100, 356, -30, "grip", flip=False)
-    hand(svg, c, 160, 356, 210, "grip", flip=True)
+    # Peter: never far from a game pad, thumbs on it.
+    forearm(svg, c, -1, 80, 350)
+    forearm(svg, c, 1, 180, 350)
+    pad = ("M92 332Q92 318 106 318L154 318Q168 318 168 332L172 356Q174 370 160 370Q150 370 146 360"
+           "L114 360Q110 370 100 370Q86 370 88 356Z")
+    svg.shape(pad, "#3a3f52", [("M146 360L114 360L116 353L144 353Z", "#2a2e3d")], sw=2.6)
+    svg.stroke("M118 330L118 344M111 337L125 337", color="#c9c2b2", sw=3)
+    svg.circle(139, 332, 3.4, fill="#d9828f", stroke=None)
+    svg.circle(146, 340, 3.4, fill="#4fa3a5", stroke=None)
+    svg.circle(130, 348, 2.2, fill="#c9c2b2", stroke=None)
+    hand(svg, c, 80, 352, -22, "grip", flip=False)
+    hand(svg, c, 180, 352, 202, "grip", flip=True)
 
 
 def _clasped(svg, c):

@@ -43,7 +43,7 @@ CAST = {
         pose="controller", drop=16,
         skin=FAIR, hair=BROWN_HAIR, hair_style="spiky", eyes="round", mouth="grin", freckles="#c98a6a",
         shoulders=96, headphones="#d9828f", brow_lift=2,
-        outfit=dict(kind="hoodie", main="#c0443c", strings="#f3e9d2", print="pad", print_col="#f3e9d2")),
+        outfit=dict(kind="hoodie", main="#c0443c", strings="#f3e9d2")),
     "jacob": dict(
         pose="clasped", drop=10,
         skin=OLIVE, hair=BLACK, hair_style="neat", eyes="round", mouth="small", brow_tilt=4, shoulders=80,
