@@ -83,6 +83,15 @@ TEST_P(chapter_table, plays_every_option_along_its_frame_table)
         }
         const frame_entry* tap = script->tap_at(row.frame);
         const bool echo = tap != nullptr && tap->type == frame_entry::kind::line && !tap->line.echoes.empty();
+        if (echo) {
+            // The frames whose text is fixed, or that insert the name, keep one text.
+            EXPECT_FALSE(row.inserts_name || row.exact_text || row.lines) << t.name << " frame " << row.frame;
+            for (const echo_case& c : tap->line.echoes) {
+                for (const story_text::piece& piece : c.text.pieces) {
+                    EXPECT_FALSE(piece.is_name) << t.name << " frame " << row.frame << ": an echo that inserts the name";
+                }
+            }
+        }
         const bool per_option = row.kind == "reply" || row.kind == "variant" || echo;
         const int deciding = per_option ? t.deciding_choice(row.frame) : -1;
         for (std::size_t i = 0; i < plays.size(); ++i) {
