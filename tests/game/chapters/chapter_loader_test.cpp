@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace ml {
 
 namespace {
@@ -23,6 +25,17 @@ asset_catalog small_catalog()
 
 const std::string header = "chapter chapter_02\nscene myroom_chapter_02\nnumber 2\nnext myroom_chapter_03\n"
                            "label \"Chapter 02\"\ntitle \" Dear Chris\"\nmusic bgm_calm_night\n";
+
+// The script is refused, and one of its errors says `message`.
+void expect_refused(const std::string& text, const std::string& message)
+{
+    const chapter_load r = parse_chapter(text, "t.txt", small_catalog());
+    EXPECT_FALSE(r.script.has_value()) << text;
+    const bool found = std::any_of(r.errors.begin(), r.errors.end(),
+                                   [&](const std::string& e) { return e.find(message) != std::string::npos; });
+    EXPECT_TRUE(found) << "expected \"" << message << "\" for:\n"
+                       << text << "got: " << (r.errors.empty() ? "no error" : r.errors.front());
+}
 
 } // namespace
 
@@ -122,14 +135,7 @@ TEST(chapter_loader, refuses_scripts_that_break_a_rule)
          "the amount of chris_love must be signed, like +1 or -1"},
     };
     for (const bad_case& c : cases) {
-        const chapter_load r = parse_chapter(header + c.frames, "t.txt", small_catalog());
-        EXPECT_FALSE(r.script.has_value()) << c.frames;
-        bool found = false;
-        for (const std::string& e : r.errors) {
-            found = found || e.find(c.message) != std::string::npos;
-        }
-        EXPECT_TRUE(found) << "expected \"" << c.message << "\" for:\n"
-                           << c.frames << "got: " << (r.errors.empty() ? "no error" : r.errors.front());
+        expect_refused(header + c.frames, c.message);
     }
 }
 
@@ -183,15 +189,7 @@ TEST(chapter_loader, refuses_an_echo_it_cannot_read_with_the_line_of_the_fault)
         {"  if chris_love >= 1\n  else \"b\"\n", "t.txt:9: an echo line ends with its text in quotes"},
     };
     for (const bad_case& c : cases) {
-        const std::string frames = std::string("0 line story\n") + c.echo + "1 end\n2 exit\n";
-        const chapter_load r = parse_chapter(header + frames, "t.txt", small_catalog());
-        EXPECT_FALSE(r.script.has_value()) << c.echo;
-        bool found = false;
-        for (const std::string& e : r.errors) {
-            found = found || e.starts_with(c.message);
-        }
-        EXPECT_TRUE(found) << "expected \"" << c.message << "\" for:\n"
-                           << c.echo << "got: " << (r.errors.empty() ? "no error" : r.errors.front());
+        expect_refused(header + "0 line story\n" + c.echo + "1 end\n2 exit\n", c.message);
     }
     // Echo lines belong under a line without a text, nowhere else.
     const chapter_load r = parse_chapter(header + "0 line story \"a\"\n  if chris_love >= 1 \"b\"\n1 end\n2 exit\n",
