@@ -72,10 +72,12 @@ master() {
     rm -f "$mid"
 }
 
-encode() {  # encode NAME SERIAL
+encode() {  # encode NAME SERIAL [COMMENT ...]
     # oggenc exits 0 even when it cannot write, so the result is checked.
     rm -f "$out/$1.ogg"
-    oggenc -Q -q $quality -s "$2" -c "TITLE=$1" -c "ALBUM=Midnight Letters" \
+    local comments=()
+    for c in "${@:3}"; do comments+=(-c "$c"); done
+    oggenc -Q -q $quality -s "$2" -c "TITLE=$1" -c "ALBUM=Midnight Letters" "${comments[@]}" \
         -o "$out/$1.ogg" "$work/$1.wav"
     local want got
     want=$(soxi -s "$work/$1.wav")
@@ -103,15 +105,26 @@ render() {
     fi
     local target=$music_rms
     case $name in sfx_*) target=$effect_rms ;; esac
+    local tags=()
     if [ "$kind" = loop ]; then
         python3 -B "$here/loop.py" fold "$raw" "$body" "$length" "$pad"
         master "$name" "$body" "$target" "$pad" "$length"
+        if [ "$4" -gt 0 ]; then
+            # The coda: the loop's own opening once more, fading out, after its
+            # end. Looped, the player jumps from LOOPLENGTH back to the start
+            # and never reaches it; played once, the piece ends with it.
+            sox "$work/$name.wav" "$work/$name.coda.wav" trim 0 "$4s" fade h 0 "$4s" "$4s"
+            sox "$work/$name.wav" "$work/$name.coda.wav" "$work/$name.whole.wav"
+            mv "$work/$name.whole.wav" "$work/$name.wav"
+            rm -f "$work/$name.coda.wav"
+            tags=("LOOPSTART=0" "LOOPLENGTH=$length")
+        fi
     else
         python3 -B "$here/loop.py" once "$raw" "$body" $((length + $4)) "$fade"
         master "$name" "$body" "$target"
     fi
     rm -f "$raw" "$body"
-    encode "$name" "$serial"
+    encode "$name" "$serial" "${tags[@]}"
 }
 
 effects() {

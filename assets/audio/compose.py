@@ -4,8 +4,8 @@
 Usage: compose.py OUTDIR
 Writes OUTDIR/<name>.mid for every piece and OUTDIR/tracks.txt, one line a
 piece: name, kind (loop, once), music length in samples at 44.1 kHz, samples
-of ringing kept after it, samples of fade-out, then the synthesizer's reverb
-room, damping, width and level, and its gain.
+of ringing kept after it (for a loop: of its coda), samples of fade-out, then
+the synthesizer's reverb room, damping, width and level, and its gain.
 
 A loop's last bar shares the harmony of its first, and whatever rings past
 its end is folded back over its start by the build, so it can repeat forever.
@@ -200,8 +200,10 @@ def rapbeat():
 def drama():
     """Bad news: D minor strings. It loops under a long scene, so its last bar
     holds the opening's D minor softly and a timpani roll carries it back into
-    the opening strike, which then lands as an arrival, not a restart."""
-    s = Song("bgm_drama", bpm=68, bars=22, tail=6.0, reverb=(0.8, 0.4, 1.0, 0.8))
+    the opening strike, which then lands as an arrival, not a restart. Played
+    once, the roll lands on that strike one last time and the room goes still
+    (the coda)."""
+    s = Song("bgm_drama", bpm=68, bars=22, tail=6.0, coda=6.0, reverb=(0.8, 0.4, 1.0, 0.8))
     piano = s.part("piano", PIANO, volume=104, pan=58, reverb=55, jitter=4, vel_jitter=4)
     timp = s.part("timpani", TIMPANI, volume=100, pan=60, reverb=60)
     basses = s.part("basses", CONTRABASS, volume=80, pan=50, reverb=60)
@@ -480,7 +482,9 @@ def main():
         song = make()
         write_midi(song, os.path.join(out, song.name + ".mid"))
         room, damp, width, level = song.reverb
-        keep, fade = round(song.keep * SAMPLE_RATE), round(song.fade * SAMPLE_RATE)
+        # A loop has no ringing to keep; that column holds its coda instead.
+        keep = round((song.coda if song.kind == "loop" else song.keep) * SAMPLE_RATE)
+        fade = round(song.fade * SAMPLE_RATE)
         lines.append(f"{song.name} {song.kind} {loop_samples(song)} {keep} {fade} "
                      f"{room} {damp} {width} {level} {song.gain}\n")
     with open(os.path.join(out, "tracks.txt"), "w") as f:

@@ -257,12 +257,14 @@ class Part:
 
 class Song:
     def __init__(self, name, bpm, bar_beats=4, kind="loop", bars=0, tail=6.0,
-                 keep=0.0, fade=0.0, reverb=(0.6, 0.4, 0.9, 0.7), gain=0.45):
+                 keep=0.0, fade=0.0, coda=0.0, reverb=(0.6, 0.4, 0.9, 0.7), gain=0.45):
         """tail: seconds rendered past the music; keep and fade: for a piece
-        played once, the seconds of ringing kept and the fade-out ending it."""
+        played once, the seconds of ringing kept and the fade-out ending it;
+        coda: for a loop that is also played once, the seconds of its opening
+        heard again after its end, fading out, as its ending."""
         self.name, self.bpm, self.bar_beats = name, bpm, F(bar_beats)
         self.kind, self.bars, self.tail = kind, bars, tail
-        self.keep, self.fade = keep, fade
+        self.keep, self.fade, self.coda = keep, fade, coda
         self.reverb, self.gain = reverb, gain
         self.parts = []
         self.length = None          # beats; defaults to the bars

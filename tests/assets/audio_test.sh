@@ -33,22 +33,30 @@ total_bytes=0
 
 # The jump across the seam of a loop, against the sample-to-sample changes of
 # the 50 ms on either side: the seam passes when, in both channels, the jump
-# from the last sample to the first is no larger than the 99th percentile of
-# those changes (or than 1/4096 of full scale, for near silence).
+# from the loop's last sample to its first is no larger than the 99th
+# percentile of those changes (or than 1/4096 of full scale, for near
+# silence). A file with a coda marks its loop with LOOPSTART and LOOPLENGTH
+# comments; the seam is then at LOOPLENGTH.
 seam_check() {
     python3 - "$1" <<'EOF'
 import array, subprocess, sys
 raw = subprocess.run(["sox", sys.argv[1], "-t", "f32", "-L", "-"],
                      check=True, capture_output=True).stdout
+tags = subprocess.run(["soxi", "-a", sys.argv[1]], check=True, capture_output=True, text=True).stdout
+loop = dict(t.split("=", 1) for t in tags.splitlines() if t.startswith(("LOOPSTART=", "LOOPLENGTH=")))
 a = array.array("f")
 a.frombytes(raw)
 if sys.byteorder != "little":
     a.byteswap()
 window = 2205       # 50 ms
+start = int(loop.get("LOOPSTART", 0))
+end = start + int(loop["LOOPLENGTH"]) if "LOOPLENGTH" in loop else len(a) // 2
+if not 0 <= start < end <= len(a) // 2:
+    sys.exit(f"loop {start}..{end} outside the file")
 worst = 0.0
 for ch in (0, 1):
     x = a[ch::2]
-    head, tail = x[:window], x[-window:]
+    head, tail = x[start:start + window], x[end - window:end]
     steps = sorted(abs(s[i + 1] - s[i]) for s in (head, tail) for i in range(len(s) - 1))
     typical = max(steps[int(0.99 * (len(steps) - 1))], 1 / 4096)
     jump = abs(head[0] - tail[-1])
