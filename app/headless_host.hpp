@@ -1,8 +1,10 @@
 #pragma once
 
-#include "app/input_recorder.hpp"
 #include "app/script_driver.hpp"
 #include "game/game.hpp"
+#include "game/runtime/input_log.hpp"
+#include "game/state/save_file.hpp"
+#include "platform/files/whole_file.hpp"
 #include "platform/headless/headless_backend.hpp"
 
 #include <filesystem>
@@ -20,12 +22,12 @@ public:
     void queue_answer(std::string answer) override { m_backend.prompt.queue(std::move(answer)); }
     bool replace_save(const std::optional<std::string>& text, std::string& error) override
     {
-        return put_save_file(m_save_directory, text, error);
+        return replace_whole_file(m_save_directory / save_file_name, text, error);
     }
-    void set_recorder(input_recorder* r) override
+    void set_recorder(input_log* r) override
     {
         m_recorder = r;
-        m_prompt.recorder = r;
+        m_prompt.log = r;
     }
     std::vector<sound_state> sounds() const override;
     double gain() const override { return m_backend.sound.gain(); }

@@ -2,9 +2,6 @@
 
 #include "app/json_writer.hpp"
 #include "game/runtime/ini_document.hpp"
-#include "game/state/save_file.hpp"
-
-#include <fstream>
 
 namespace ml {
 
@@ -119,48 +116,6 @@ void input_recorder::finish()
 {
     flush_idle();
     line("# end of the session at tick " + std::to_string(m_ticks));
-}
-
-bool put_save_file(const std::filesystem::path& directory, const std::optional<std::string>& text,
-                   std::string& error)
-{
-    const std::filesystem::path file = directory / save_file_name;
-    std::error_code ec;
-    if (!text) {
-        std::filesystem::remove(file, ec);
-        if (ec) {
-            error = "cannot remove " + file.string() + ": " + ec.message();
-        }
-        return !ec;
-    }
-    std::filesystem::create_directories(directory, ec);
-    const std::filesystem::path part = directory / (std::string(save_file_name) + ".replay");
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        out << *text;
-        out.flush();
-        if (!out) {
-            error = "cannot write " + part.string();
-            std::filesystem::remove(part, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(part, file, ec);
-    if (ec) {
-        error = "cannot write " + file.string() + ": " + ec.message();
-        std::filesystem::remove(part, ec);
-        return false;
-    }
-    return true;
-}
-
-std::string recording_prompt::ask(std::string_view message, std::string_view filled)
-{
-    std::string answer = m_inner.ask(message, filled);
-    if (recorder != nullptr) {
-        recorder->answered(answer);
-    }
-    return answer;
 }
 
 } // namespace ml

@@ -1,7 +1,7 @@
 #include "app/script_driver.hpp"
 
-#include "app/input_recorder.hpp"
 #include "app/json_writer.hpp"
+#include "game/runtime/input_log.hpp"
 #include "game/runtime/text_scan.hpp"
 #include "game/state/store.hpp"
 #include "game/story/chapter_runner.hpp"

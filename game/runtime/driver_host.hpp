@@ -9,7 +9,7 @@
 
 namespace ml {
 
-class input_recorder;
+class input_log;
 
 struct sound_state {
     std::string name;
@@ -44,11 +44,11 @@ public:
 
     // Where the session's inputs are written, if they are recorded (the driver's;
     // a back-end that records nothing only keeps it).
-    input_recorder* recorder() const { return m_recorder; }
-    virtual void set_recorder(input_recorder* r) { m_recorder = r; }
+    input_log* recorder() const { return m_recorder; }
+    virtual void set_recorder(input_log* r) { m_recorder = r; }
 
 protected:
-    input_recorder* m_recorder = nullptr;
+    input_log* m_recorder = nullptr;
 };
 
 } // namespace ml
