@@ -5,6 +5,7 @@
 #include "app/script_driver.hpp"
 #include "game/chapters/story_stats.hpp"
 #include "game/game.hpp"
+#include "game/live_reload.hpp"
 #include "game/state/save_file.hpp"
 #include "platform/sdl/asset_check.hpp"
 #include "platform/sdl/sdl_host.hpp"
@@ -101,7 +102,7 @@ int check(const ml::options& o, const ml::game_content& content)
 }
 
 // The game in a window: played, or driven by a --script, or drawing the contact sheet.
-int run_window(const ml::options& o, const ml::game_content& content)
+int run_window(const ml::options& o, ml::game_content& content, ml::input_recorder* recorder)
 {
     std::string error;
     const auto window = ml::sdl_window::open({"Midnight Letters", o.fullscreen}, error);
@@ -109,20 +110,31 @@ int run_window(const ml::options& o, const ml::game_content& content)
         std::cerr << "midnight-letters: " << error << '\n';
         return 1;
     }
-    ml::sdl_host host(*window, content.assets, {o.show_ads, o.data_dir, "Vantor", "Midnight Letters", ml::save_file_name},
+    ml::sdl_host_options options{o.show_ads, o.data_dir, "Vantor", "Midnight Letters", ml::save_file_name, {}};
+    // The desktop reads its scripts from a folder, so F5 can read them again.
+    options.reload = [&content](ml::world& w) { return ml::reload_chapters(content, w); };
+    ml::sdl_host host(*window, content.assets, options,
                       [&content](const ml::services& s) { return ml::make_world(content, s); });
     if (o.contact_sheet) {
         return host.contact_sheet(*o.contact_sheet);
     }
+    std::ifstream script;
     if (o.script) {
-        std::ifstream in(*o.script);
-        if (!in) {
+        script.open(*o.script);
+        if (!script) {
             std::cerr << "midnight-letters: cannot read " << o.script->string() << '\n';
             return 1;
         }
-        return ml::run_script(host, in, std::cout) == 0 ? 0 : 1;
     }
-    return host.play();
+    if (recorder != nullptr) {
+        recorder->start(host.save_text());
+        host.set_recorder(recorder);
+    }
+    const int code = o.script ? (ml::run_script(host, script, std::cout) == 0 ? 0 : 1) : host.play();
+    if (recorder != nullptr) {
+        recorder->finish();
+    }
+    return code;
 }
 
 } // namespace
@@ -139,7 +151,7 @@ int main(int argc, char** argv)
         return 0;
     }
     const std::filesystem::path assets = o.assets_dir.value_or(program_dir(argv[0]) / "assets");
-    const auto content = ml::game_content::load(assets);
+    const auto content = ml::game_content::load(assets, o.chapters_dir);
     if (o.check) {
         return check(o, *content);
     }
@@ -185,5 +197,5 @@ int main(int argc, char** argv)
         }
         return 0;
     }
-    return run_window(o, *content);
+    return run_window(o, *content, recorder ? &*recorder : nullptr);
 }

@@ -21,6 +21,7 @@ struct options {
     std::optional<std::filesystem::path> contact_sheet;
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> map_dir;
+    std::optional<std::filesystem::path> chapters_dir;
     std::string error;
 };
 

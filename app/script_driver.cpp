@@ -383,6 +383,17 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
         host.step({input_event::key(static_cast<int>(*code))});
         return done(host);
     }
+    if (cmd == "reload") {
+        const auto errors = host.reload_scripts();
+        if (!errors) {
+            return error_line(line_no, "reload needs the window, with the chapter scripts in a folder");
+        }
+        json_writer j;
+        j.raw("{").key("reload").string(errors->empty() ? "taken" : "refused").raw(",").key("errors");
+        strings(j, *errors);
+        j.raw("}");
+        return j.str();
+    }
     if (cmd == "state") {
         return state_json(host);
     }

@@ -15,12 +15,14 @@
 
 namespace ml {
 
-std::unique_ptr<game_content> game_content::load(const std::filesystem::path& asset_root)
+std::unique_ptr<game_content> game_content::load(const std::filesystem::path& asset_root,
+                                                 const std::optional<std::filesystem::path>& chapters)
 {
     auto content = std::make_unique<game_content>();
     content->assets = asset_catalog::load(asset_root);
     content->config = settings::load(asset_root / "settings.ini");
-    content->chapters = load_chapters(asset_root / "chapters", content->assets);
+    content->chapters_dir = chapters.value_or(asset_root / "chapters");
+    content->chapters = load_chapters(content->chapters_dir, content->assets);
     auto& e = content->errors;
     e.insert(e.end(), content->assets.errors().begin(), content->assets.errors().end());
     e.insert(e.end(), content->config.errors.begin(), content->config.errors.end());

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,9 +22,12 @@ struct game_content {
     asset_catalog assets;
     settings config;
     chapter_library chapters;
+    std::filesystem::path chapters_dir; // where the chapter scripts were read from
     std::vector<std::string> errors;
 
-    static std::unique_ptr<game_content> load(const std::filesystem::path& asset_root);
+    // The chapter scripts come from asset_root/chapters unless another folder is given.
+    static std::unique_ptr<game_content> load(const std::filesystem::path& asset_root,
+                                              const std::optional<std::filesystem::path>& chapters = std::nullopt);
 };
 
 // Every object kind of the game, by name.

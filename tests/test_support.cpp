@@ -172,10 +172,30 @@ std::unique_ptr<game_content> content_with(const std::vector<std::string>& scrip
 
 namespace ml::test {
 
-program_result run_program(const std::string& args)
+std::string record_route()
+{
+    const chapter_script* two = nullptr;
+    for (const chapter_script& s : real_content().chapters.scripts) {
+        two = s.object_name == "chapter_02" ? &s : two;
+    }
+    EXPECT_TRUE(two != nullptr && !two->choices.empty());
+    const int choice = two != nullptr && !two->choices.empty() ? two->choices.begin()->first : 0;
+    std::string route = "tick 600\ntap 400 300\ntick 30\ntap button_newgame\ntick 5\n"
+                        "tap 400 300\ntap 400 300\ntap player_look_choose\ntap button_confirm_look\ntick 2\n"
+                        "answer Zoë \"Q\" Smith\ntap 400 300\ntick 20\n"
+                        "key 8\ntick 600\ntap 400 300\ntick 30\ntap button_continue\ntick 5\n";
+    // One tap a frame up to the choice, and one more that shows its buttons.
+    for (int i = 0; i <= choice; ++i) {
+        route += "tap 400 300\n";
+    }
+    return route + "tick 3\ntap button_choice_b\ntick 12\npress 400 300\ntick 3\nrelease 400 300\n"
+                   "inputs press 400 300 release 400 300 key 67\ntick 100\n";
+}
+
+program_result run_program(const std::string& args, bool prefix)
 {
     program_result r;
-    const std::string command = std::string(ML_PROGRAM) + " " + args + " 2>&1";
+    const std::string command = (prefix ? std::string(ML_PROGRAM) + " " : std::string()) + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     char buf[4096];
     while (pipe != nullptr && std::fgets(buf, sizeof buf, pipe) != nullptr) {

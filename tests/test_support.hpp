@@ -94,7 +94,13 @@ struct program_result {
 };
 
 // Runs the built program with these arguments through the shell (so they may
-// hold redirections); the test's own paths only.
-program_result run_program(const std::string& args);
+// hold redirections); the test's own paths only. Without `prefix` the
+// arguments are the whole command line, program included.
+program_result run_program(const std::string& args, bool prefix = true);
+
+// Driver commands of a route for the record-and-replay tests: a new game through
+// the look and the name prompt, a restart, then continue at a saved chapter 2,
+// press by press through its choice (the second option) and on a little.
+std::string record_route();
 
 } // namespace ml::test

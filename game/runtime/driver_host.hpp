@@ -42,6 +42,10 @@ public:
         return false;
     }
 
+    // Reads the chapter scripts again, as F5 does in the window: the errors
+    // (none: taken), or nothing where the back-end cannot.
+    virtual std::optional<std::vector<std::string>> reload_scripts() { return std::nullopt; }
+
     // Where the session's inputs are written, if they are recorded (the driver's;
     // a back-end that records nothing only keeps it).
     input_log* recorder() const { return m_recorder; }

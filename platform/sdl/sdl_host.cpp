@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_host.hpp"
 
 #include "platform/sdl/contact_sheet.hpp"
+#include "platform/files/whole_file.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
 #include <SDL.h>
@@ -50,9 +51,77 @@ sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_ho
                    const world_maker& make)
     : m_window(window), m_assets(assets), m_painter(window.renderer(), assets), m_audio(assets), m_ads(o.show_ads),
       m_ini(save_directory(o)), m_save_file(o.save_file),
-      m_prompt(window.renderer(), m_painter, [this]() -> const std::vector<draw_call>& { return m_shown; })
+      m_prompt(window.renderer(), m_painter, [this]() -> const std::vector<draw_call>& { return m_shown; }),
+      m_reload(o.reload), m_own_data_dir(o.data_dir.has_value())
 {
-    m_world = make(services{m_frame, m_audio, m_ini, m_prompt, m_links, m_ads, m_process, assets});
+    m_world = make(services{m_frame, m_audio, m_ini, m_recording_prompt, m_links, m_ads, m_process, assets});
+}
+
+void sdl_host::tick_world()
+{
+    m_frame.clear();
+    m_world->tick(m_events);
+    if (m_recorder != nullptr) {
+        m_recorder->ticked(m_events);
+    }
+    m_events.clear();
+}
+
+std::optional<std::vector<std::string>> sdl_host::reload_scripts()
+{
+    if (!m_reload) {
+        return std::nullopt;
+    }
+    m_reload_wanted = false;
+    m_reload_errors = m_reload(*m_world);
+    m_dirty = true;
+    if (m_recorder != nullptr) {
+        const std::string when = " at tick " + std::to_string(m_world->ticks());
+        m_recorder->comment(m_reload_errors.empty()
+                                ? "F5: the chapter scripts were read again" + when + "; a replay plays the scripts it finds"
+                                : "F5: the chapter scripts were refused" + when + " (" +
+                                      std::to_string(m_reload_errors.size()) + " errors); the old ones played on");
+    }
+    // The next tick draws the line's new text.
+    return m_reload_errors;
+}
+
+bool sdl_host::replace_save(const std::optional<std::string>& text, std::string& error)
+{
+    if (!m_own_data_dir) {
+        error = "savefile replaces the save file: give --data-dir DIR so that your own save is not touched";
+        return false;
+    }
+    return replace_whole_file(m_ini.directory() / m_save_file, text, error);
+}
+
+draw_list sdl_host::error_panel() const
+{
+    draw_list panel;
+    const std::size_t shown = std::min<std::size_t>(m_reload_errors.size(), 12);
+    panel.rect(0, 0, 800, 600, colour{10, 10, 16}, 0.55, true);
+    panel.round_rect(20, 20, 780, 580, colour{40, 16, 20}, 0.96, true);
+    panel.round_rect(20, 20, 780, 580, colour{235, 90, 90}, 1, false);
+    const std::string head = "The chapter scripts were not taken: " + std::to_string(m_reload_errors.size()) +
+                             (m_reload_errors.size() == 1 ? " error." : " errors.") +
+                             " The game goes on with the old ones. Fix them and press F5.";
+    panel.text("", 40, 36, head, 720, 0, corner_colours::plain(colour{255, 200, 200}), 1);
+    double y = 100;
+    for (std::size_t i = 0; i < shown; ++i) {
+        // A "#" in a message would break the line where the file has none.
+        std::string line = m_reload_errors[i];
+        std::replace(line.begin(), line.end(), '#', ' ');
+        panel.text("", 40, y, line, 720, 0, corner_colours::plain(colour{255, 255, 255}), 1);
+        y += line.size() > 70 ? 56 : 32;
+        if (y > 520) {
+            break;
+        }
+    }
+    if (shown < m_reload_errors.size()) {
+        panel.text("", 40, 540, "... and " + std::to_string(m_reload_errors.size() - shown) + " more (run --check)", 720,
+                   0, corner_colours::plain(colour{255, 200, 200}), 1);
+    }
+    return panel;
 }
 
 bool sdl_host::is_over() const
@@ -75,11 +144,12 @@ frame_result sdl_host::run_frame()
     m_last_counter = now;
     // After a long stall (a dragged window, a suspended phone) do not race to catch up.
     m_pending = std::min(m_pending, 5 * tick_seconds);
+    if (m_reload_wanted) {
+        reload_scripts();
+    }
     while (m_pending >= tick_seconds && !m_world->is_ended()) {
         m_pending -= tick_seconds;
-        m_frame.clear();
-        m_world->tick(m_events);
-        m_events.clear();
+        tick_world();
         r.ticked = true;
     }
     r.presented = present(false);
@@ -122,9 +192,7 @@ void sdl_host::step(const std::vector<input_event>& events)
             add_press({static_cast<float>(e.x), static_cast<float>(e.y)}, e.kind == input_event::type::press);
         }
     }
-    m_frame.clear();
-    m_world->tick(m_events);
-    m_events.clear();
+    tick_world();
     present(true);
 }
 
@@ -174,6 +242,9 @@ void sdl_host::render()
     m_painter.paint(m_shown);
     if (m_ads.card_visible) {
         m_painter.paint(sdl_ads::card(m_assets).calls());
+    }
+    if (!m_reload_errors.empty()) {
+        m_painter.paint(error_panel().calls());
     }
 }
 
@@ -241,7 +312,9 @@ void sdl_host::pump(bool deliver)
             }
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_F11) {
+            if (e.key.keysym.sym == SDLK_F5 && e.key.repeat == 0) {
+                m_reload_wanted = m_reload != nullptr;
+            } else if (e.key.keysym.sym == SDLK_F11) {
                 SDL_Window* w = m_window.window();
                 const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                 SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/runtime/driver_host.hpp"
+#include "game/runtime/input_log.hpp"
 #include "platform/files/file_ini_store.hpp"
 #include "platform/sdl/sdl_ads.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +28,9 @@ struct sdl_host_options {
     std::string organisation;
     std::string program;
     std::string save_file; // the ini store's file the driver's `save` shows
+    // F5: reads the scripts again and returns their errors (none: taken). Unset
+    // where the scripts are not files in a folder (the browser build).
+    std::function<std::vector<std::string>(world&)> reload;
 };
 
 // What one call of run_frame did.
@@ -66,8 +71,20 @@ public:
     const std::vector<draw_call>& last_frame() const override { return m_frame.calls(); }
     std::optional<std::string> save_text() const override;
     bool shot(const std::string& file, std::string& error) override;
+    // Only with --data-dir: a replay must never overwrite the player's own save.
+    bool replace_save(const std::optional<std::string>& text, std::string& error) override;
+    std::optional<std::vector<std::string>> reload_scripts() override;
+    void set_recorder(input_log* r) override
+    {
+        m_recorder = r;
+        m_recording_prompt.log = r;
+    }
 
 private:
+    // One tick with the events gathered for it, told to the recorder.
+    void tick_world();
+    // The panel over the scene that lists a refused reload's errors.
+    draw_list error_panel() const;
     void render();
     bool present(bool force);
     SDL_FPoint scene_point(float wx, float wy) const;
@@ -87,6 +104,11 @@ private:
     file_ini_store m_ini;
     std::string m_save_file;
     sdl_prompt m_prompt;
+    recording_prompt m_recording_prompt{m_prompt};
+    std::function<std::vector<std::string>(world&)> m_reload;
+    bool m_reload_wanted = false;
+    std::vector<std::string> m_reload_errors; // shown until the next F5
+    bool m_own_data_dir = false;
     std::unique_ptr<world> m_world;
     std::vector<input_event> m_events;
     bool m_quit = false;

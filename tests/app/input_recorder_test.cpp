@@ -77,7 +77,7 @@ TEST(input_recorder, puts_idle_ticks_before_an_input_and_an_answer_before_its_ti
 
 TEST(input_recorder, a_recorded_route_replays_to_the_same_state_and_save_from_its_own_save_file)
 {
-    const std::string route = test::read_text(std::string(ML_SOURCE_DIR) + "/tests/data/routes/record_route.cmd");
+    const std::string route = test::record_route();
     test::game_session recorded;
     recorded.save("current_chapter=2\nplayer_name=Robin\nchris_love=3\n");
     std::ostringstream file;

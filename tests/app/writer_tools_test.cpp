@@ -78,6 +78,38 @@ TEST(writer_tools, record_writes_the_session_from_the_command_line_and_replays_i
     EXPECT_EQ(last(replayed.output), last(played.output));
 }
 
+TEST(writer_tools, a_route_recorded_in_the_window_replays_headless_to_the_same_state)
+{
+    // The window plays the route from a save file of its own; the headless replay
+    // starts from an empty folder and must end in the very same state.
+    const test::temp_dir dir;
+    const std::filesystem::path window_data = dir.path() / "window";
+    std::filesystem::create_directories(window_data);
+    test::write_text(window_data / "savegame.ini", "[save1]\ncurrent_chapter=2\nplayer_name=Robin\nchris_love=3\n");
+    const std::filesystem::path route = dir.path() / "route.cmd";
+    test::write_text(route, test::record_route() +
+                                "state\n");
+    const std::filesystem::path rec = dir.path() / "session.rec";
+    const test::program_result window = test::run_program(
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(ML_PROGRAM) + " " + assets +
+        " --data-dir " + window_data.string() + " --record " + rec.string() + " --script " + route.string(), false);
+    ASSERT_EQ(window.status, 0) << window.output;
+    const std::string file = test::read_text(rec);
+    EXPECT_TRUE(has(file, "savefile \"[save1]\\ncurrent_chapter=2\\nplayer_name=Robin\\nchris_love=3\\n\"\n")) << file;
+    EXPECT_TRUE(has(file, "answer Zoë \"Q\" Smith\n")) << file;
+    EXPECT_TRUE(has(file, "\npress 400 300\ntick 3\nrelease 400 300\n")) << file;
+
+    test::write_text(dir.path() / "replay.cmd", file + "state\n");
+    const test::program_result replay = test::run_program(assets + " --headless --data-dir " +
+                                                          (dir.path() / "replay").string() + " < " +
+                                                          (dir.path() / "replay.cmd").string());
+    ASSERT_EQ(replay.status, 0) << replay.output;
+    const auto last = [](const std::string& s) { return s.substr(s.rfind("\n{", s.size() - 2) + 1); };
+    const std::string want = last(window.output);
+    ASSERT_TRUE(has(want, "\"chris_love\":2")) << "the route took its choice: " << want;
+    EXPECT_EQ(last(replay.output), want);
+}
+
 TEST(writer_tools, record_refuses_to_overwrite_the_script_it_plays)
 {
     const test::temp_dir dir;
