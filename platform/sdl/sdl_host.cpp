@@ -98,7 +98,6 @@ bool sdl_host::replace_save(const std::optional<std::string>& text, std::string&
 draw_list sdl_host::error_panel() const
 {
     draw_list panel;
-    const std::size_t shown = std::min<std::size_t>(m_reload_errors.size(), 12);
     panel.rect(0, 0, 800, 600, colour{10, 10, 16}, 0.55, true);
     panel.round_rect(20, 20, 780, 580, colour{40, 16, 20}, 0.96, true);
     panel.round_rect(20, 20, 780, 580, colour{235, 90, 90}, 1, false);
@@ -106,21 +105,19 @@ draw_list sdl_host::error_panel() const
                              (m_reload_errors.size() == 1 ? " error." : " errors.") +
                              " The game goes on with the old ones. Fix them and press F5.";
     panel.text("", 40, 36, head, 720, 0, corner_colours::plain(colour{255, 200, 200}), 1);
-    double y = 100;
-    for (std::size_t i = 0; i < shown; ++i) {
-        // A "#" in a message would break the line where the file has none.
+    // One text, one error a line: the painter wraps and stacks them. A "#" in a
+    // message would break a line where the file has none.
+    constexpr std::size_t most = 12;
+    std::string list;
+    for (std::size_t i = 0; i < m_reload_errors.size() && i < most; ++i) {
         std::string line = m_reload_errors[i];
         std::replace(line.begin(), line.end(), '#', ' ');
-        panel.text("", 40, y, line, 720, 0, corner_colours::plain(colour{255, 255, 255}), 1);
-        y += line.size() > 70 ? 56 : 32;
-        if (y > 520) {
-            break;
-        }
+        list += (i > 0 ? "#" : "") + line;
     }
-    if (shown < m_reload_errors.size()) {
-        panel.text("", 40, 540, "... and " + std::to_string(m_reload_errors.size() - shown) + " more (run --check)", 720,
-                   0, corner_colours::plain(colour{255, 200, 200}), 1);
+    if (m_reload_errors.size() > most) {
+        list += "#... and " + std::to_string(m_reload_errors.size() - most) + " more (midnight-letters --check lists them)";
     }
+    panel.text("", 40, 104, list, 720, 0, corner_colours::plain(colour{255, 255, 255}), 1);
     return panel;
 }
 
