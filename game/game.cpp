@@ -2,6 +2,7 @@
 
 #include "game/frontend/frontend_kinds.hpp"
 #include "game/frontend/main_menu.hpp"
+#include "game/game_context.hpp"
 #include "game/state/save_notice.hpp"
 #include "game/state/store.hpp"
 #include "game/story/chapter_runner.hpp"
@@ -36,7 +37,7 @@ kind_registry make_kinds(const game_content& content)
 {
     kind_registry k;
     const settings& config = content.config;
-    k.add("store", "", [&config] { return std::make_unique<store>(config); }, true);
+    k.add<store_keeper>("store", "", true);
     k.add<save_notice>("save_notice", "", true);
     for (const chapter_script& s : content.chapters.scripts) {
         k.add(s.object_name, "", [&s] { return std::make_unique<chapter_runner>(s); });
@@ -58,6 +59,7 @@ kind_registry make_kinds(const game_content& content)
 std::unique_ptr<world> make_world(const game_content& content, const services& s)
 {
     auto w = std::make_unique<world>(s, make_kinds(content), make_scenes());
+    w->set_context(std::make_unique<game_context>(content.config, content.assets));
     w->start();
     return w;
 }

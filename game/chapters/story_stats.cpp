@@ -203,8 +203,7 @@ void widen(reading& low, reading& high, const reading& r)
 game_stats measure_game(const std::vector<chapter_script>& scripts)
 {
     game_stats out;
-    static const settings no_settings;
-    store scratch(no_settings);
+    store scratch;
     std::vector<const chapter_script*> story;
     std::vector<std::size_t> optional;
     for (std::size_t i = 0; i < scripts.size(); ++i) {
@@ -270,7 +269,7 @@ game_stats measure_game(const std::vector<chapter_script>& scripts)
         widen(out.shortest, out.longest, total.high);
     }
     if (later.empty()) {
-        later.emplace(take(store(no_settings)), span{});
+        later.emplace(take(store{}), span{});
     }
     for (const std::size_t i : optional) {
         chapter_stats& c = out.chapters[i];

@@ -55,6 +55,14 @@ struct input_event {
     static input_event key(int code) { return {type::key, 0, 0, code}; }
 };
 
+// What a game keeps beside its objects for every handler to reach (its record,
+// its settings). The world owns it for its whole life, restarts included; the
+// runtime never looks inside.
+class world_context {
+public:
+    virtual ~world_context() = default;
+};
+
 // A press on an object is also a press anywhere; which handler runs first is
 // the platform's choice, and the game must come out the same either way.
 enum class press_order { objects_first, anywhere_first };
@@ -119,6 +127,10 @@ public:
     void set_font(std::string font) { m_font = std::move(font); }
     const std::string& font() const { return m_font; }
 
+    // Set once by the game's wiring, before start().
+    void set_context(std::unique_ptr<world_context> c) { m_context = std::move(c); }
+    world_context* context() const { return m_context.get(); }
+
     std::uint64_t ticks() const { return m_ticks; }
     void set_press_order(press_order o) { m_press_order = o; }
 
@@ -138,6 +150,7 @@ private:
     template <class F> void each_live(F f);
 
     services m_services;
+    std::unique_ptr<world_context> m_context;
     kind_registry m_kinds;
     std::vector<scene_def> m_scenes;
     std::vector<std::unique_ptr<object>> m_objects;

@@ -6,18 +6,22 @@
 #include "game/state/store.hpp"
 
 #include <array>
+#include <vector>
 
 namespace ml {
 
 namespace {
 
-constexpr std::array<const char*, 25> saved_keys{
-    "player_name",    "player_look",  "dating",       "followers",      "fitness",
-    "brains",         "popularity",   "gpa",          "current_chapter", "sophia_friend",
-    "sophia_love",    "chris_friend", "chris_love",   "chandra_friend", "chandra_love",
-    "isaac_friend",   "isaac_love",   "alyssa_friend", "alyssa_love",   "anna_friend",
-    "anna_love",      "lily_friend",  "lily_love",    "jacob_friend",   "jacob_love",
-};
+// The store's saved fields, in its table's order.
+const std::vector<const char*> saved_keys = [] {
+    std::vector<const char*> keys;
+    for (const store_field& f : store_fields()) {
+        if (f.is_saved()) {
+            keys.push_back(f.name);
+        }
+    }
+    return keys;
+}();
 
 } // namespace
 

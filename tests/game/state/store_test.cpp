@@ -124,3 +124,39 @@ TEST(store, the_back_key_removes_the_banner_and_restarts_at_the_splash_with_a_fr
 }
 
 } // namespace ml
+
+namespace ml {
+
+TEST(store, one_table_gives_every_field_its_start_value_and_the_save_file_its_keys)
+{
+    const store fresh;
+    std::vector<std::string> saved;
+    for (const store_field& f : store_fields()) {
+        if (const auto* num = std::get_if<double store::*>(&f.member)) {
+            EXPECT_EQ(fresh.**num, std::get<double>(f.start)) << f.name;
+        } else {
+            EXPECT_EQ(fresh.*std::get<std::string store::*>(f.member), std::get<const char*>(f.start)) << f.name;
+        }
+        if (f.is_saved()) {
+            saved.emplace_back(f.name);
+        }
+    }
+    const auto keys = save_keys();
+    EXPECT_EQ(saved, std::vector<std::string>(keys.begin(), keys.end()));
+}
+
+TEST(store, the_record_is_the_context_s_and_a_restart_starts_it_afresh)
+{
+    game_session g;
+    store* before = &g.s();
+    g.s().chris_love = 3;
+    g.enter("myroom_mainmenu");
+    EXPECT_EQ(&g.s(), before);
+    EXPECT_EQ(g.s().chris_love, 3);
+    g.key(keys::backspace);
+    g.tick();
+    EXPECT_EQ(g.s().chris_love, 0);
+    EXPECT_EQ(g.w().count("store"), 1u);
+}
+
+} // namespace ml

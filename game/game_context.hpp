@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/runtime/asset_catalog.hpp"
+#include "game/runtime/world.hpp"
+#include "game/state/settings.hpp"
+#include "game/state/store.hpp"
+
+namespace ml {
+
+// What every handler of the game reaches beside the world's services: the one
+// record, the settings and the asset list. make_world gives each world one.
+struct game_context final : world_context {
+    game_context(const settings& s, const asset_catalog& a) : config(s), assets(a) {}
+
+    store record;
+    const settings& config;
+    const asset_catalog& assets;
+};
+
+// The context of a world that make_world made.
+game_context& game_of(const world& w);
+
+} // namespace ml
