@@ -7,8 +7,8 @@
 
 namespace ml {
 
-// A line split into words: bare words, and double-quoted texts with \" and \\
-// escapes. Shared by the asset manifest and the chapter scripts.
+// A line split into words: bare words, and double-quoted texts in which a
+// backslash escapes a quote or another backslash. Shared by the asset manifest and the chapter scripts.
 struct scanned_word {
     std::string text;
     bool quoted = false;
