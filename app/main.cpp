@@ -40,6 +40,11 @@ private:
 
 } // namespace ml
 
+// The installed data folder as seen from the installed program's folder.
+#ifndef ML_DATA_FROM_BIN
+#define ML_DATA_FROM_BIN "../share/midnight-letters"
+#endif
+
 namespace {
 
 std::filesystem::path program_dir(const char* argv0)
@@ -150,7 +155,8 @@ int main(int argc, char** argv)
         std::cout << ml::usage_text;
         return 0;
     }
-    const std::filesystem::path assets = o.assets_dir.value_or(program_dir(argv[0]) / "assets");
+    const std::filesystem::path assets =
+        o.assets_dir.value_or(ml::default_asset_root(program_dir(argv[0]), ML_DATA_FROM_BIN));
     const auto content = ml::game_content::load(assets, o.chapters_dir);
     if (o.check) {
         return check(o, *content);

@@ -20,6 +20,21 @@ const char* const usage_text =
     "  --map DIR              draw the story's flow, a page a chapter and one for the game, into DIR\n"
     "  --help                 show this text\n";
 
+std::filesystem::path default_asset_root(const std::filesystem::path& program_dir,
+                                         const std::filesystem::path& installed)
+{
+    const std::filesystem::path beside = program_dir / "assets";
+    std::error_code ec;
+    if (std::filesystem::exists(beside / "assets.txt", ec)) {
+        return beside;
+    }
+    const std::filesystem::path shared = (program_dir / installed).lexically_normal();
+    if (std::filesystem::exists(shared / "assets.txt", ec)) {
+        return shared;
+    }
+    return beside;
+}
+
 options parse_options(const std::vector<std::string>& args)
 {
     options o;

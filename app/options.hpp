@@ -26,6 +26,11 @@ struct options {
 };
 
 options parse_options(const std::vector<std::string>& args);
+// Where the game's assets are when --assets is not given: `assets` beside the
+// program (a build tree), else the installed data folder, `installed` relative
+// to the program's folder. With neither there, the first, so the error names it.
+std::filesystem::path default_asset_root(const std::filesystem::path& program_dir,
+                                         const std::filesystem::path& installed);
 extern const char* const usage_text;
 
 } // namespace ml

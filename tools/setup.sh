@@ -8,6 +8,10 @@ cd "$(dirname "$0")/.."
 
 mode="${1:-play}"
 [ $# -gt 0 ] && shift
+case "$mode" in
+  play | test) ;;
+  *) echo "usage: tools/setup.sh play|test [game options]" >&2; exit 2 ;;
+esac
 
 packages=(
   cmake g++ make pkg-config
@@ -17,7 +21,12 @@ packages=(
   python3 fluidsynth fluid-soundfont-gm sox libsox-fmt-all vorbis-tools
   graphviz
 )
+# Only the tests need these: the package checks and the Debian package build.
+if [ "$mode" = test ]; then
+  packages+=(lintian desktop-file-utils appstream dpkg-dev)
+fi
 
+echo "setup: checking the packages the game needs"
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -25,7 +34,7 @@ for p in "${packages[@]}"; do
   fi
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
+  echo "setup: installing ${missing[*]}"
   sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then
     sudo_cmd=(sudo)
@@ -35,11 +44,21 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$jobs"
-
 case "$mode" in
-  play) exec ./build/midnight-letters "$@" ;;
-  test) ctest --test-dir build --output-on-failure -j "$jobs" ;;
-  *) echo "usage: tools/setup.sh play|test" >&2; exit 2 ;;
+  play)
+    echo "setup: building the game in build/"
+    mkdir -p build
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > build/configure.log 2>&1 || { cat build/configure.log; exit 1; }
+    cmake --build build -j "$jobs" --target midnight-letters
+    echo "setup: starting Midnight Letters"
+    exec ./build/midnight-letters "$@"
+    ;;
+  test)
+    # Warnings are errors here, so the build stays free of them.
+    echo "setup: building the game, the tests and the benchmark in build/"
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DML_WERROR=ON
+    cmake --build build -j "$jobs"
+    echo "setup: running every test"
+    ctest --test-dir build --output-on-failure -j "$jobs"
+    ;;
 esac

@@ -185,6 +185,13 @@ asset_catalog asset_catalog::parse(std::string_view text, const std::filesystem:
             }
             file_exists(w[2].text);
             c.m_sounds[w[1].text] = sound_asset{w[1].text, w[2].text, role};
+        } else if (w[0].text == "icon") {
+            if (w.size() != 2) {
+                c.m_errors.push_back(where + "expected: icon FILE");
+                continue;
+            }
+            file_exists(w[1].text);
+            c.m_icon = w[1].text;
         } else if (w[0].text == "sprite") {
             if (w.size() < 6 || w[2].text != "origin") {
                 c.m_errors.push_back(where + "expected: sprite NAME origin X Y FILE ...");

@@ -74,6 +74,8 @@ public:
     const font_asset* font_for(asset_role role) const;
     // Fonts of the fallback role in the list's order.
     std::vector<const font_asset*> fallback_fonts() const;
+    // The window's icon (an SVG, relative to the root); empty when the list names none.
+    const std::string& icon_file() const { return m_icon; }
 
     const std::map<std::string, sprite_asset, std::less<>>& sprites() const { return m_sprites; }
     const std::map<std::string, font_asset, std::less<>>& fonts() const { return m_fonts; }
@@ -86,6 +88,7 @@ public:
 private:
     std::filesystem::path m_root;
     std::vector<std::string> m_errors;
+    std::string m_icon;
     std::map<std::string, sprite_asset, std::less<>> m_sprites;
     std::map<std::string, font_asset, std::less<>> m_fonts;
     std::map<std::string, sound_asset, std::less<>> m_sounds;

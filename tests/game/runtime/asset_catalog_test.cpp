@@ -74,5 +74,31 @@ TEST(asset_catalog, refuses_roles_that_do_not_fit)
     }
 }
 
+TEST(asset_catalog, icon_line_names_the_window_icon_and_a_bad_one_is_reported)
+{
+    struct row {
+        const char* line;
+        const char* icon;
+        const char* error; // "" for none
+    };
+    const row rows[] = {
+        {"icon icon/midnight-letters.svg", "icon/midnight-letters.svg", ""},
+        {"icon icon/other.svg", "icon/other.svg", "assets.txt:1: missing file"},
+        {"icon", "", "assets.txt:1: expected: icon FILE"},
+        {"icon a.svg b.svg", "", "assets.txt:1: expected: icon FILE"},
+        {"# no icon", "", ""},
+    };
+    for (const row& r : rows) {
+        const asset_catalog c = parse(r.line);
+        EXPECT_EQ(c.icon_file(), r.icon) << r.line;
+        if (*r.error == '\0') {
+            EXPECT_TRUE(c.errors().empty()) << r.line;
+        } else {
+            ASSERT_EQ(c.errors().size(), 1u) << r.line;
+            EXPECT_EQ(c.errors()[0].rfind(r.error, 0), 0u) << c.errors()[0];
+        }
+    }
+}
+
 } // namespace
 } // namespace ml
