@@ -99,7 +99,7 @@ void save_game(world& w)
     }
     s.unsaved_progress = false;
     if (!kept.empty()) {
-        tell(w, "Progress saved. The old save file could not be read; it is kept as " + kept + ".");
+        tell(w, "Progress saved; the old, unreadable save is kept as " + kept + ".");
     }
 }
 

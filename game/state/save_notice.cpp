@@ -28,11 +28,11 @@ void save_notice::on_draw(world&, canvas& c)
         return;
     }
     const double fade = std::min(1.0, static_cast<double>(m_left) / fade_ticks);
-    // The dialogue box's look, smaller and darker, below where choices and notes rise.
-    c.round_rect(96, 530, 704, 592, colours::black, 0.7 * fade, true);
-    c.round_rect(96, 530, 704, 592, colours::silver, fade, false);
+    // The dialogue box's look, one line high and darker, below where choices and notes rise.
+    c.round_rect(48, 540, 752, 584, colours::black, 0.7 * fade, true);
+    c.round_rect(48, 540, 752, 584, colours::silver, fade, false);
     // The font is named here rather than set, so the scene's current font is left as it was.
-    c.text(fonts::dialogue, 112, 538, m_message, 576, 24, corner_colours::crossed(colours::white, colours::silver),
+    c.text(fonts::dialogue, 64, 550, m_message, 672, 24, corner_colours::crossed(colours::white, colours::silver),
            fade);
 }
 

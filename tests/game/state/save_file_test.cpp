@@ -261,7 +261,7 @@ TEST(save_file, a_save_the_game_cannot_read_is_kept_aside_and_a_new_one_written)
         EXPECT_EQ(test::read_text(g.save_dir() / numbered), c.text) << c.name;
         EXPECT_EQ(g.saved_number("current_chapter"), 2) << c.name;
         EXPECT_EQ(g.texts().back(),
-                  "Progress saved. The old save file could not be read; it is kept as " + numbered + ".")
+                  "Progress saved; the old, unreadable save is kept as " + numbered + ".")
             << c.name;
     }
 }
