@@ -35,6 +35,11 @@ story_text parse_story_text(std::string_view text)
 
 namespace {
 
+// Far beyond any real chapter, and small enough that frame arithmetic cannot overflow.
+constexpr long long max_frame = 100000;
+constexpr long long max_backdrop = 9999;
+constexpr long long max_chapter_number = 9999;
+
 class parser {
 public:
     parser(std::string_view file, const asset_catalog& assets) : m_file(file), m_assets(assets) {}
@@ -132,9 +137,9 @@ void parser::header(int line, const words& w)
         m_script.opening_music = v;
     } else if (key == "number") {
         if (v != "none") {
-            const auto n = parse_number(v);
-            if (!n || *n != static_cast<int>(*n)) {
-                error(line, "number takes a whole number or none");
+            const auto n = parse_whole(v, 0, max_chapter_number);
+            if (!n) {
+                error(line, "number takes a whole number from 0 to " + std::to_string(max_chapter_number) + ", or none");
             } else {
                 m_script.number = static_cast<int>(*n);
             }
@@ -152,9 +157,9 @@ bool parser::line_body(int line, const words& w, std::size_t i, story_line& out,
     while (i < w.size() && !w[i].quoted) {
         const std::string& word = w[i].text;
         if (word == "bg" && i + 1 < w.size()) {
-            const auto n = parse_number(w[i + 1].text);
-            if (!n || *n != static_cast<int>(*n)) {
-                error(line, "bg takes a whole number");
+            const auto n = parse_whole(w[i + 1].text, 0, max_backdrop);
+            if (!n) {
+                error(line, "bg takes a whole number from 0 to " + std::to_string(max_backdrop));
                 return false;
             }
             const int index = static_cast<int>(*n);
@@ -242,9 +247,10 @@ void parser::finish_frame()
 void parser::frame(int line, const words& w)
 {
     finish_frame();
-    const auto n = parse_number(w[0].text);
-    if (!n || *n != static_cast<int>(*n) || *n < 0) {
-        error(line, "a frame starts with its number");
+    const auto n = parse_whole(w[0].text, 0, max_frame);
+    if (!n) {
+        error(line, parse_number(w[0].text) ? "a frame number runs from 0 to " + std::to_string(max_frame)
+                                            : "a frame starts with its number");
         return;
     }
     const int f = static_cast<int>(*n);

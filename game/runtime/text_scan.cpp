@@ -60,6 +60,15 @@ scanned_line scan_words(std::string_view line)
     return out;
 }
 
+std::optional<long long> parse_whole(std::string_view text, long long lo, long long hi)
+{
+    const auto n = parse_number(text);
+    if (!n || *n < static_cast<double>(lo) || *n > static_cast<double>(hi) || *n != std::floor(*n)) {
+        return std::nullopt;
+    }
+    return static_cast<long long>(*n);
+}
+
 std::vector<std::string_view> split_lines(std::string_view text)
 {
     std::vector<std::string_view> lines;

@@ -21,6 +21,10 @@ struct scanned_line {
 
 scanned_line scan_words(std::string_view line);
 
+// A whole number from lo to hi, or nothing: a number out of range is refused
+// before it is ever converted, never wrapped or clamped.
+std::optional<long long> parse_whole(std::string_view text, long long lo, long long hi);
+
 // The lines of a text, split at "\n" (a final line without one included).
 std::vector<std::string_view> split_lines(std::string_view text);
 
