@@ -7,6 +7,7 @@
 #include "game/game.hpp"
 #include "game/live_reload.hpp"
 #include "game/state/save_file.hpp"
+#include "platform/headless/ogg_length.hpp"
 #include "platform/sdl/asset_check.hpp"
 #include "platform/sdl/sdl_host.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -93,6 +94,8 @@ int check(const ml::options& o, const ml::game_content& content)
     // Every file must load the way the window will load it.
     const auto load_errors = ml::check_assets_load(content.assets);
     errors.insert(errors.end(), load_errors.begin(), load_errors.end());
+    const auto length_errors = ml::check_sound_lengths(content.assets);
+    errors.insert(errors.end(), length_errors.begin(), length_errors.end());
     for (const std::string& e : errors) {
         std::cerr << e << '\n';
     }
@@ -192,6 +195,14 @@ int main(int argc, char** argv)
         recorder.emplace(record_file);
     }
     if (o.headless) {
+        // The recording back-end times every sound by its length: one it cannot read is refused here.
+        if (const auto bad = ml::check_sound_lengths(content->assets); !bad.empty()) {
+            for (const std::string& e : bad) {
+                std::cerr << e << '\n';
+            }
+            std::cerr << "midnight-letters: cannot start: " << bad.size() << " sound file(s) without a length\n";
+            return 1;
+        }
         ml::headless_host host(*content, o.data_dir.value_or(std::filesystem::current_path()));
         if (recorder) {
             recorder->start(host.save_text());

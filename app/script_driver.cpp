@@ -7,12 +7,16 @@
 #include "game/story/chapter_runner.hpp"
 
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
 namespace ml {
 
 namespace {
+
+// An hour of game time at 60 ticks a second, far past any scripted route.
+constexpr long long max_ticks = 60LL * 60 * 60;
 
 std::string error_line(int line_no, const std::string& message)
 {
@@ -156,6 +160,30 @@ std::optional<double> number_word(std::istringstream& in)
     return parse_number(w);
 }
 
+std::optional<int> key_code_word(std::istringstream& in)
+{
+    std::string w;
+    if (!(in >> w)) {
+        return std::nullopt;
+    }
+    const auto code = parse_whole(w, 0, std::numeric_limits<int>::max());
+    return code ? std::optional<int>(static_cast<int>(*code)) : std::nullopt;
+}
+
+// A word of the script as an error shows it: cut short, at a character's edge.
+std::string shown(std::string_view word)
+{
+    constexpr std::size_t longest = 64;
+    if (word.size() <= longest) {
+        return std::string(word);
+    }
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return std::string(word.substr(0, cut)) + "...";
+}
+
 void append_utf8(std::string& out, unsigned cp)
 {
     if (cp < 0x80) {
@@ -263,12 +291,12 @@ bool read_event(std::istringstream& in, input_event& e, bool& bad)
         return true;
     }
     if (what == "key") {
-        const auto code = number_word(in);
-        if (!code || *code != static_cast<int>(*code)) {
+        const auto code = key_code_word(in);
+        if (!code) {
             bad = true;
             return false;
         }
-        e = input_event::key(static_cast<int>(*code));
+        e = input_event::key(*code);
         return true;
     }
     bad = true;
@@ -300,9 +328,11 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
     if (cmd == "tick") {
         long n = 1;
         if (rest.find_first_not_of(' ') != std::string::npos) {
-            const auto v = number_word(args);
-            if (!v || *v < 0 || *v != static_cast<long>(*v)) {
-                return error_line(line_no, "tick takes a whole number of ticks");
+            std::string word;
+            args >> word;
+            const auto v = parse_whole(word, 0, max_ticks);
+            if (!v) {
+                return error_line(line_no, "tick takes a whole number of ticks from 0 to " + std::to_string(max_ticks));
             }
             n = static_cast<long>(*v);
         }
@@ -329,7 +359,7 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
             const object* o = w.find_first(first_word);
             const auto a = o ? o->press_area(w) : std::nullopt;
             if (!a) {
-                return error_line(line_no, "no live object of kind " + first_word + " to tap");
+                return error_line(line_no, "no live object of kind " + shown(first_word) + " to tap");
             }
             x = a->centre_x();
             y = a->centre_y();
@@ -376,11 +406,11 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
         return done(host);
     }
     if (cmd == "key") {
-        const auto code = number_word(args);
-        if (!code || *code != static_cast<int>(*code)) {
+        const auto code = key_code_word(args);
+        if (!code) {
             return error_line(line_no, "key takes a key code");
         }
-        host.step({input_event::key(static_cast<int>(*code))});
+        host.step({input_event::key(*code)});
         return done(host);
     }
     if (cmd == "reload") {
@@ -412,7 +442,7 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
         std::string name;
         args >> name;
         if (!w.has_scene(name)) {
-            return error_line(line_no, "no scene " + name);
+            return error_line(line_no, "no scene " + shown(name));
         }
         w.jump_to_scene(name);
         if (host.recorder() != nullptr) {
@@ -431,7 +461,28 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
         j.raw("{").key("shot").string(file).raw("}");
         return j.str();
     }
-    return error_line(line_no, "unknown command '" + cmd + "'");
+    return error_line(line_no, "unknown command '" + shown(cmd) + "'");
+}
+
+bool read_line(std::istream& in, std::string& line, bool& too_long)
+{
+    line.clear();
+    too_long = false;
+    std::streambuf* buf = in.rdbuf();
+    bool any = false;
+    for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
+        any = true;
+        if (c == '\n') {
+            return true;
+        }
+        if (line.size() < max_line_bytes) {
+            line.push_back(static_cast<char>(c));
+        } else {
+            too_long = true;
+        }
+    }
+    in.setstate(std::ios::eofbit);
+    return any;
 }
 
 int run_script(driver_host& host, std::istream& in, std::ostream& out)
@@ -439,8 +490,16 @@ int run_script(driver_host& host, std::istream& in, std::ostream& out)
     int errors = 0;
     int line_no = 0;
     std::string line;
-    while (std::getline(in, line)) {
+    bool too_long = false;
+    while (read_line(in, line, too_long)) {
         ++line_no;
+        if (too_long) {
+            // Only so much of a line is ever held; the rest is read past, not kept.
+            ++errors;
+            out << error_line(line_no, "longer than " + std::to_string(max_line_bytes) + " bytes: not run") << '\n'
+                << std::flush;
+            continue;
+        }
         const std::size_t first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') {
             continue;

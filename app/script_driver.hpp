@@ -14,6 +14,12 @@ namespace ml {
 // Returns the number of error lines.
 int run_script(driver_host& host, std::istream& in, std::ostream& out);
 
+// The longest command line the driver reads; a longer one is an error line.
+inline constexpr std::size_t max_line_bytes = 64 * 1024;
+// One line of `in` into `line`, without its newline, holding at most
+// max_line_bytes (too_long says the rest was skipped); false at the end.
+bool read_line(std::istream& in, std::string& line, bool& too_long);
+
 // One command; returns the JSON line it prints.
 std::string run_command(driver_host& host, const std::string& line, int line_no);
 

@@ -155,8 +155,10 @@ asset_catalog asset_catalog::parse(std::string_view text, const std::filesystem:
             role = known->role;
         }
         auto file_exists = [&](const std::string& f) {
-            if (!std::filesystem::exists(root / f)) {
-                c.m_errors.push_back(where + "missing file " + (root / f).string());
+            // A name too long for the file system or a loop of links is missing like any other file.
+            std::error_code ec;
+            if (!std::filesystem::exists(root / f, ec)) {
+                c.m_errors.push_back(where + "missing file " + (root / f).string() + (ec ? " (" + ec.message() + ")" : ""));
                 return false;
             }
             return true;

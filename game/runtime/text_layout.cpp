@@ -3,11 +3,11 @@
 namespace ml {
 
 std::vector<std::string> layout_lines(std::string_view text, double wrap,
-                                      const std::function<double(std::string_view)>& measure)
+                                      const std::function<double(std::string_view)>& measure, std::size_t max_lines)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    while (true) {
+    while (lines.size() < max_lines) {
         const std::size_t hash = text.find('#', start);
         const std::string_view forced = text.substr(start, hash == std::string_view::npos ? std::string_view::npos
                                                                                            : hash - start);
@@ -31,6 +31,9 @@ std::vector<std::string> layout_lines(std::string_view text, double wrap,
                     line = std::move(candidate);
                 } else {
                     lines.push_back(line);
+                    if (lines.size() >= max_lines) {
+                        return lines;
+                    }
                     const std::size_t first = word.find_first_not_of(' ');
                     line = std::string(word.substr(first == std::string_view::npos ? word.size() : first));
                 }

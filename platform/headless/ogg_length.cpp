@@ -1,14 +1,18 @@
 #include "platform/headless/ogg_length.hpp"
 
+#include "game/runtime/asset_catalog.hpp"
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <vector>
 
 namespace ml {
 
 namespace {
+
+// Longer than any sound a game plays; also keeps the tick count far from overflow.
+constexpr double longest_seconds = 24 * 60 * 60;
 
 std::uint64_t read_le(const unsigned char* p, int bytes)
 {
@@ -21,17 +25,14 @@ std::uint64_t read_le(const unsigned char* p, int bytes)
 
 } // namespace
 
-std::optional<double> ogg_vorbis_seconds(const std::filesystem::path& file)
+std::optional<double> ogg_vorbis_seconds(std::string_view text)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    const std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto* data = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
     // Identification header: "\x01vorbis", version (4), channels (1), rate (4).
     const unsigned char id[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
     std::uint64_t rate = 0;
-    for (std::size_t i = 0; i + 16 < data.size() && i < 4096; ++i) {
+    for (std::size_t i = 0; i + 16 < size && i < 4096; ++i) {
         if (std::memcmp(&data[i], id, sizeof id) == 0) {
             rate = read_le(&data[i + 12], 4);
             break;
@@ -40,13 +41,46 @@ std::optional<double> ogg_vorbis_seconds(const std::filesystem::path& file)
     if (rate == 0) {
         return std::nullopt;
     }
-    for (std::size_t i = data.size() >= 27 ? data.size() - 27 : 0; i-- > 0;) {
-        if (data[i] == 'O' && data[i + 1] == 'g' && data[i + 2] == 'g' && data[i + 3] == 'S') {
-            const std::uint64_t granule = read_le(&data[i + 6], 8);
-            return static_cast<double>(granule) / static_cast<double>(rate);
+    // A page header is 27 bytes, the granule position at offset 6.
+    for (std::size_t i = size >= 27 ? size - 27 + 1 : 0; i-- > 0;) {
+        if (std::memcmp(&data[i], "OggS", 4) != 0) {
+            continue;
         }
+        const auto granule = static_cast<std::int64_t>(read_le(&data[i + 6], 8));
+        // -1 marks a page on which no packet ends: the length is on an earlier page.
+        if (granule == -1) {
+            continue;
+        }
+        if (granule < 0) {
+            return std::nullopt;
+        }
+        const double seconds = static_cast<double>(granule) / static_cast<double>(rate);
+        // The header pages end at 0: a sound that ends there too has no length to time.
+        return seconds > 0 && seconds <= longest_seconds ? std::optional<double>(seconds) : std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<double> ogg_vorbis_seconds(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ogg_vorbis_seconds(std::string_view(data));
+}
+
+std::vector<std::string> check_sound_lengths(const asset_catalog& assets)
+{
+    std::vector<std::string> errors;
+    for (const auto& [name, s] : assets.sounds()) {
+        const std::filesystem::path file = assets.root() / s.file;
+        if (std::filesystem::exists(file) && !ogg_vorbis_seconds(file)) {
+            errors.push_back(file.string() + ": cannot read its playing time (not Ogg Vorbis, or no page gives a length above 0 and up to 24 hours)");
+        }
+    }
+    return errors;
 }
 
 } // namespace ml

@@ -310,6 +310,44 @@ void sdl_painter::draw_sprite(const draw_call& c)
     SDL_RenderCopyExF(m_renderer, t->tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
+namespace {
+
+// Far more than a window can show; what lies beyond is never laid out.
+constexpr std::size_t longest_text = 64 * 1024;
+
+// The start of s, at most `bytes` long, cut between characters.
+std::string_view fit_bytes(std::string_view s, std::size_t bytes)
+{
+    if (s.size() <= bytes) {
+        return s;
+    }
+    while (bytes > 0 && (static_cast<unsigned char>(s[bytes]) & 0xC0) == 0x80) {
+        --bytes;
+    }
+    return s.substr(0, bytes);
+}
+
+// The longest start of the line no wider than `widest` pixels.
+template <class Measure> std::string fit_width(const std::string& line, Measure measure, int widest)
+{
+    if (measure(line) <= widest) {
+        return line;
+    }
+    std::size_t lo = 0;
+    std::size_t hi = line.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi + 1) / 2;
+        if (measure(fit_bytes(line, mid)) <= widest) {
+            lo = mid;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return std::string(fit_bytes(line, lo));
+}
+
+} // namespace
+
 sdl_painter::texture* sdl_painter::text_texture(const draw_call& c)
 {
     const auto fonts = chain(c.name);
@@ -317,8 +355,11 @@ sdl_painter::texture* sdl_painter::text_texture(const draw_call& c)
         return nullptr;
     }
     const int wrap_px = c.wrap > 0 ? static_cast<int>(std::lround(c.wrap * m_scale)) : 0;
-    const int sep_px = c.sep > 0 ? static_cast<int>(std::lround(c.sep * m_scale)) : fonts->line_skip();
-    const text_key key{c.name, fonts->height(), (c.literal ? "L" : c.centred ? "C" : "T") + c.text, wrap_px, sep_px};
+    const int sep_px = std::max(1, c.sep > 0 ? static_cast<int>(std::lround(c.sep * m_scale)) : fonts->line_skip());
+    // Only what fits on one texture is laid out and drawn, cut at the same place
+    // every time: a text too big for a texture would otherwise vanish whole.
+    const std::string_view text = fit_bytes(c.text, longest_text);
+    const text_key key{c.name, fonts->height(), (c.literal ? "L" : c.centred ? "C" : "T") + std::string(text), wrap_px, sep_px};
     const auto it = m_texts.find(key);
     if (it != m_texts.end()) {
         it->second.used = m_frame;
@@ -326,14 +367,20 @@ sdl_painter::texture* sdl_painter::text_texture(const draw_call& c)
     }
     texture& t = m_texts[key];
     t.used = m_frame;
-    const auto lines = c.literal ? std::vector<std::string>{c.text}
-                                 : layout_lines(c.text, wrap_px, [&fonts](std::string_view piece) {
-                                       return static_cast<double>(fonts->width(piece));
-                                   });
+    const auto max_lines = static_cast<std::size_t>(std::max(1, (m_max_texture - fonts->height()) / sep_px + 1));
+    auto lines = c.literal ? std::vector<std::string>{std::string(text)}
+                           : layout_lines(text, wrap_px, [&fonts](std::string_view piece) {
+                                 return static_cast<double>(fonts->width(piece));
+                             }, max_lines);
     std::vector<SDL_Surface*> rendered;
     int width = 1;
-    for (const std::string& line : lines) {
+    for (std::string& line : lines) {
+        line = fit_width(line, [&fonts](std::string_view piece) { return fonts->width(piece); }, m_max_texture);
         SDL_Surface* s = fonts->render(line);
+        if (s != nullptr && s->w > m_max_texture) {
+            SDL_FreeSurface(s);
+            s = nullptr;
+        }
         rendered.push_back(s);
         width = std::max(width, s ? s->w : 0);
     }

@@ -43,7 +43,7 @@ TEST(script_driver, plays_commands_and_prints_one_json_object_a_line)
     EXPECT_EQ(lines[5], "{\"file\":null}");
     EXPECT_EQ(lines[6], "{\"error\":\"line 8: unknown command 'fly'\"}");
     EXPECT_EQ(lines[7], "{\"error\":\"line 9: no live object of kind nothing_here to tap\"}");
-    EXPECT_EQ(lines[8], "{\"error\":\"line 10: tick takes a whole number of ticks\"}");
+    EXPECT_EQ(lines[8], "{\"error\":\"line 10: tick takes a whole number of ticks from 0 to 216000\"}");
 }
 
 TEST(script_driver, answer_takes_the_rest_of_the_line_verbatim)
@@ -66,6 +66,86 @@ TEST(script_driver, the_save_command_shows_the_file_on_storage_as_json_text)
     g.key(88);
     const std::string line = g.run("save");
     EXPECT_NE(line.find("player_name=\\\"A \\\\\\\"quoted\\\\\\\"\\\\nname\\\""), std::string::npos) << line;
+}
+
+} // namespace ml
+
+namespace ml {
+
+namespace {
+
+// True when s is well-formed UTF-8 throughout.
+bool is_utf8(std::string_view s)
+{
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (n == 0 || i + n > s.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < n; ++k) {
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += n;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(script_driver, numbers_out_of_range_are_refused_with_the_bound)
+{
+    struct case_row {
+        const char* line;
+        const char* error;
+    };
+    const case_row rows[] = {
+        {"tick 1e19", "{\"error\":\"line 1: tick takes a whole number of ticks from 0 to 216000\"}"},
+        {"tick 216001", "{\"error\":\"line 1: tick takes a whole number of ticks from 0 to 216000\"}"},
+        {"tick 2.5", "{\"error\":\"line 1: tick takes a whole number of ticks from 0 to 216000\"}"},
+        {"key 1e10", "{\"error\":\"line 1: key takes a key code\"}"},
+        {"key -1", "{\"error\":\"line 1: key takes a key code\"}"},
+        {"inputs key 1e10", "{\"error\":\"line 1: inputs takes press X Y, release X Y or key CODE, one or more\"}"},
+    };
+    for (const case_row& r : rows) {
+        test::game_session g;
+        EXPECT_EQ(run_command(g.host(), r.line, 1), r.error) << r.line;
+        EXPECT_EQ(g.w().ticks(), 0u) << r.line << ": nothing ran";
+    }
+}
+
+TEST(script_driver, a_line_too_long_is_an_error_and_an_error_echoes_only_a_little)
+{
+    test::game_session g;
+    std::istringstream in(std::string(max_line_bytes + 10, 'x') + "\n" + "tick 2\n" + std::string(10000, 'q') + " 1\n" +
+                          "scene " + std::string(5000, 'z') + "\n");
+    std::ostringstream out;
+    EXPECT_EQ(run_script(g.host(), in, out), 3);
+    std::istringstream split(out.str());
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(split, l);) {
+        lines.push_back(l);
+    }
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "{\"error\":\"line 1: longer than 65536 bytes: not run\"}");
+    EXPECT_EQ(lines[1], "{\"tick\":2,\"scene\":\"myroom_splash\"}");
+    EXPECT_EQ(lines[2], "{\"error\":\"line 3: unknown command '" + std::string(64, 'q') + "...'\"}");
+    EXPECT_EQ(lines[3], "{\"error\":\"line 4: no scene " + std::string(64, 'z') + "...\"}");
+}
+
+TEST(script_driver, output_is_always_utf8_a_stray_byte_shown_as_a_replacement_character)
+{
+    test::game_session g;
+    g.s().player_name = "Ana\xff\xc3(\xe2\x82 \xed\xa0\x80 \xf0\x9f\x98\x80 Jos\xc3\xa9";
+    const std::string state = g.run("state");
+    EXPECT_TRUE(is_utf8(state));
+    EXPECT_NE(state.find("\"player_name\":\"Ana\xEF\xBF\xBD\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD "
+                         "\xf0\x9f\x98\x80 Jos\xc3\xa9\""),
+              std::string::npos)
+        << state;
+    EXPECT_TRUE(is_utf8(run_command(g.host(), std::string("fly\xff\xfe"), 1)));
 }
 
 } // namespace ml

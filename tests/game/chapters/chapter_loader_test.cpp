@@ -133,6 +133,11 @@ TEST(chapter_loader, refuses_scripts_that_break_a_rule)
         {"0 line story \"a\" \"b\"\n1 end\n2 exit\n", "nothing may follow the text"},
         {"0 choice story \"q\"\n  a \"A\" chris_love 1\n  b \"B\"\n1 reply story\n  a \"x\"\n  b \"y\"\n2 end\n3 exit\n",
          "the amount of chris_love must be signed, like +1 or -1"},
+        // Numbers out of range are refused before they are converted.
+        {"0 line story bg 1e10 \"a\"\n1 end\n2 exit\n", "t.txt:8: bg takes a whole number from 0 to 9999"},
+        {"0 line story bg -1 \"a\"\n1 end\n2 exit\n", "t.txt:8: bg takes a whole number from 0 to 9999"},
+        {"1e10 line story \"a\"\n1 end\n2 exit\n", "t.txt:8: a frame number runs from 0 to 100000"},
+        {"0 line story \"a\"\n2147483647 end\n2147483648 exit\n", "t.txt:9: a frame number runs from 0 to 100000"},
     };
     for (const bad_case& c : cases) {
         expect_refused(header + c.frames, c.message);
@@ -204,6 +209,22 @@ TEST(chapter_loader, a_speaker_outside_the_cast_needs_declaring)
     EXPECT_FALSE(parse_chapter(header + frames, "t.txt", small_catalog()).script.has_value());
     const chapter_load r = parse_chapter(header + "uncast Story\n" + frames, "t.txt", small_catalog());
     EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+}
+
+} // namespace ml
+
+namespace ml {
+
+TEST(chapter_loader, refuses_a_chapter_number_out_of_range)
+{
+    for (const char* number : {"1e10", "-1", "2.5", "99999999999999999999"}) {
+        std::string text = header;
+        text.replace(text.find("number 2"), 8, std::string("number ") + number);
+        const chapter_load r = parse_chapter(text + "0 line story \"a\"\n1 end\n2 exit\n", "t.txt", small_catalog());
+        EXPECT_FALSE(r.script.has_value()) << number;
+        ASSERT_FALSE(r.errors.empty()) << number;
+        EXPECT_EQ(r.errors.front(), "t.txt:3: number takes a whole number from 0 to 9999, or none") << number;
+    }
 }
 
 } // namespace ml

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace ml {
 namespace {
@@ -101,4 +103,22 @@ TEST(asset_catalog, icon_line_names_the_window_icon_and_a_bad_one_is_reported)
 }
 
 } // namespace
+
+TEST(asset_catalog, a_bad_path_is_a_missing_file_not_a_crash)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("ml-assets-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::remove(dir / "loop.svg");
+    std::filesystem::create_symlink("loop.svg", dir / "loop.svg");
+    const std::string too_long(5000, 'a');
+    const asset_catalog c = asset_catalog::parse("sprite a origin 0 0 " + too_long + ".svg\n" +
+                                                     "sound b loop.svg\n" + "font c 20 " + too_long + "/x.ttf\n",
+                                                 dir, "assets.txt");
+    std::filesystem::remove_all(dir);
+    ASSERT_EQ(c.errors().size(), 3u);
+    for (const std::string& e : c.errors()) {
+        EXPECT_NE(e.find(": missing file "), std::string::npos) << e;
+    }
+}
+
 } // namespace ml
