@@ -2,13 +2,16 @@
 
 #include "game/runtime/object.hpp"
 #include "game/story/chapter_script.hpp"
+#include "game/story/story_step.hpp"
 
 #include <string>
 
 namespace ml {
 
-// The chapter object: runs one chapter's script, one entry per press.
-class chapter_runner final : public object {
+// The chapter object: the story step (story_step.hpp) does the story, one
+// entry per press; this object only wires presses and the reply timer to it,
+// carries out what the step asks of the world, and draws the view.
+class chapter_runner final : public object, public story_view {
 public:
     static constexpr int reply_timer = 0;
     static constexpr int reply_delay = 10;
@@ -28,18 +31,13 @@ public:
 
     const chapter_script& script() const { return m_script; }
 
-    std::string character;
-    std::string dialogue;
     std::string chapter_title;
     std::string chapter_number;
 
 private:
-    void show_line(world& w, const story_line& line);
+    void apply(world& w, const story_effects& e);
 
     const chapter_script& m_script;
 };
-
-// Backdrop index N is the sprite bg_N.
-std::string backdrop_sprite(int index);
 
 } // namespace ml

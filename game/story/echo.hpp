@@ -6,7 +6,7 @@
 
 namespace ml {
 
-class store;
+struct store;
 
 // Whether the comparison holds for the store as it is now. A field that is
 // not in the store, or a value of the other type, never holds.
