@@ -61,6 +61,7 @@ bool world::has_scene(std::string_view name) const
 
 void world::jump_to_scene(std::string_view name)
 {
+    assert(has_scene(name) && "jump_to_scene: no such scene");
     enter_scene(std::string(name));
     flush();
 }
