@@ -113,8 +113,8 @@ render() {
             # The coda: the loop's own opening once more, fading out, after its
             # end. Looped, the player jumps from LOOPLENGTH back to the start
             # and never reaches it; played once, the piece ends with it.
-            sox "$work/$name.wav" "$work/$name.coda.wav" trim 0 "$4s" fade h 0 "$4s" "$4s"
-            sox "$work/$name.wav" "$work/$name.coda.wav" "$work/$name.whole.wav"
+            sox -R "$work/$name.wav" "$work/$name.coda.wav" trim 0 "$4s" fade h 0 "$4s" "$4s"
+            sox -R "$work/$name.wav" "$work/$name.coda.wav" "$work/$name.whole.wav"
             mv "$work/$name.whole.wav" "$work/$name.wav"
             rm -f "$work/$name.coda.wav"
             tags=("LOOPSTART=0" "LOOPLENGTH=$length")
