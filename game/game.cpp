@@ -70,32 +70,35 @@ std::vector<std::string> check_code_names(std::span<const code_name> names, cons
     std::vector<std::string> errors;
     for (const code_name& n : names) {
         const std::string name(n.name);
+        bool known = false;
+        const char* what = "";
+        const char* table = "in the asset list";
         switch (n.kind) {
         case name_kind::scene:
-            if (std::none_of(scenes.begin(), scenes.end(), [&](const scene_def& s) { return s.name == name; })) {
-                errors.push_back("game code names scene " + name + ", which the scene table lacks");
-            }
+            known = std::any_of(scenes.begin(), scenes.end(), [&](const scene_def& s) { return s.name == name; });
+            what = "scene";
+            table = "in the scene table";
             break;
         case name_kind::kind:
-            if (!kinds.knows(name)) {
-                errors.push_back("game code names object kind " + name + ", which no kind is or has as parent");
-            }
+            known = kinds.knows(name); // a parent kind counts: remove_kind takes it
+            what = "object kind";
+            table = "among the registered kinds";
             break;
         case name_kind::sprite:
-            if (assets.sprite(name) == nullptr) {
-                errors.push_back("game code names sprite " + name + ", which the asset list lacks");
-            }
+            known = assets.sprite(name) != nullptr;
+            what = "sprite";
             break;
         case name_kind::sound:
-            if (assets.sound(name) == nullptr) {
-                errors.push_back("game code names sound " + name + ", which the asset list lacks");
-            }
+            known = assets.sound(name) != nullptr;
+            what = "sound";
             break;
         case name_kind::font:
-            if (assets.font(name) == nullptr) {
-                errors.push_back("game code names font " + name + ", which the asset list lacks");
-            }
+            known = assets.font(name) != nullptr;
+            what = "font";
             break;
+        }
+        if (!known) {
+            errors.push_back(std::string("game code names ") + what + " " + name + ", which is not " + table);
         }
     }
     return errors;

@@ -22,11 +22,11 @@ TEST(game, a_misspelt_name_in_the_code_is_refused_at_start_with_its_name)
         std::string error;
     };
     const case_row cases[] = {
-        {{name_kind::scene, "myroom_titel"}, "game code names scene myroom_titel, which the scene table lacks"},
-        {{name_kind::kind, "notifcation"}, "game code names object kind notifcation, which no kind is or has as parent"},
-        {{name_kind::sprite, "spr_titel"}, "game code names sprite spr_titel, which the asset list lacks"},
-        {{name_kind::sound, "sfx_buton"}, "game code names sound sfx_buton, which the asset list lacks"},
-        {{name_kind::font, "font_dialog"}, "game code names font font_dialog, which the asset list lacks"},
+        {{name_kind::scene, "myroom_titel"}, "game code names scene myroom_titel, which is not in the scene table"},
+        {{name_kind::kind, "notifcation"}, "game code names object kind notifcation, which is not among the registered kinds"},
+        {{name_kind::sprite, "spr_titel"}, "game code names sprite spr_titel, which is not in the asset list"},
+        {{name_kind::sound, "sfx_buton"}, "game code names sound sfx_buton, which is not in the asset list"},
+        {{name_kind::font, "font_dialog"}, "game code names font font_dialog, which is not in the asset list"},
     };
     const game_content& content = test::real_content();
     const kind_registry kinds = make_kinds(content);
