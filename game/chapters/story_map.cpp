@@ -385,11 +385,14 @@ std::string chapter_card(const chapter_script& s)
     }
     const auto fields = echo_fields(s);
     if (!fields.empty()) {
-        std::string list;
+        // temp_choice is this chapter's own latest option; any other field comes from earlier on.
+        std::string list = fields.count("temp_choice") != 0 ? "this chapter's choice" : "";
         for (const std::string& f : fields) {
-            list += (list.empty() ? "" : ", ") + f;
+            if (f != "temp_choice") {
+                list += (list.empty() ? "" : ", ") + f;
+            }
         }
-        rows += row("<I>echoes read " + html(list) + "</I>", echo_fill, 2);
+        rows += row("<I>echoes answer " + html(list) + "</I>", echo_fill, 2);
     }
     if (s.choices.empty() && fields.empty()) {
         rows += row("<I>no choice</I>", nullptr, 2);

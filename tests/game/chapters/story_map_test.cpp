@@ -115,7 +115,7 @@ TEST(story_map, the_game_page_links_every_chapter_and_sets_the_optional_one_asid
              "frame 2: Kiss him?",
              ">“Kiss”</TD><TD ALIGN=\"LEFT\" BGCOLOR=\"#fff7df\">chris_love +1<",
              ">“Reject”</TD><TD ALIGN=\"LEFT\" BGCOLOR=\"#fff7df\"><I>nothing</I><",
-             "echoes read chris_love, dating",
+             "echoes answer chris_love, dating",
              "myroom_mainmenu -> chapter_02 [label=\" new game\"]",
              "chapter_02 -> myroom_chapter_03",
              "\"myroom_chapter_03\" [label=<<B>myroom_chapter_03</B>>",
