@@ -228,6 +228,7 @@ MATRIX = {
     '0': ('111', '101', '101', '101', '111'), '1': ('010', '110', '010', '010', '111'),
     '2': ('110', '001', '010', '100', '111'), '3': ('110', '001', '010', '001', '110'),
     '4': ('101', '101', '111', '001', '001'), '5': ('111', '100', '110', '001', '110'),
+    '6': ('011', '100', '110', '101', '010'), '7': ('111', '001', '010', '010', '010'),
     '8': ('111', '101', '111', '101', '111'), '9': ('111', '101', '111', '001', '110'),
     ':': ('000', '010', '000', '010', '000'), ' ': ('000',) * 5,
 }
@@ -342,9 +343,10 @@ def station(c):
     board = (292, 226, 216, 66)
     c.path(d_rrect(board[0] - 6, board[1] - 6, board[2] + 12, board[3] + 12, 4), iron)
     c.rect(board[0], board[1], board[2], board[3], mix(NIGHT0, INK, 0.5))
-    # Dot-matrix rows: time, where from, and how it's going. The last train is the late one.
-    rows = (('22:58', 'KETTLEBY', 'ON TIME'), ('23:14', 'SALT MARSH', 'ON TIME'),
-            ('23:31', 'NORTHPORT', 'ON TIME'), ('23:52', 'HILLCREST', 'DELAYED'))
+    # Dot-matrix rows: time, where from, and how it's going, as they stand at half past nine (the clock's
+    # time): the last train in from Hillcrest is late, the rest are still to come.
+    rows = (('21:24', 'HILLCREST', 'DELAYED'), ('21:47', 'KETTLEBY', 'ON TIME'),
+            ('22:15', 'SALT MARSH', 'ON TIME'), ('22:58', 'NORTHPORT', 'ON TIME'))
     times, names, status = '', '', ''
     for row, (t, name, st) in enumerate(rows):
         y = board[1] + 7 + row * 15
@@ -366,7 +368,8 @@ def station(c):
         ticks += 'M%s %sL%s %s' % (num(cx + math.sin(a) * r0), num(cy - math.cos(a) * r0),
                                    num(cx + math.sin(a) * (cr - 2)), num(cy - math.cos(a) * (cr - 2)))
     c.line(ticks, INK, 2.2)
-    hour, minute = math.radians(23 / 60 * 360 + 10 * 30), math.radians(23 / 60 * 360)
+    # Half past nine: every scene at the station is set then.
+    hour, minute = math.radians(9.5 * 30), math.radians(30 / 60 * 360)
     c.line('M%s %sL%s %s' % (num(cx), num(cy), num(cx + math.sin(hour) * cr * 0.5), num(cy - math.cos(hour) * cr * 0.5)),
            INK, 4)
     c.line('M%s %sL%s %s' % (num(cx), num(cy), num(cx + math.sin(minute) * cr * 0.8),

@@ -215,11 +215,14 @@ def _apron(svg, c, o):
     svg.shape("M{a} 360L{b} 360L{b} 400Q{cx} 406 {a} 400Z".format(a=CX - 34, b=CX + 34, cx=CX),
               shade(main, 0.15), sw=2.4)
     svg.stroke("M{cx} 360L{cx} 403".format(cx=CX), color=shade(main, 0.45), sw=2)
-    # A cup on the bib, cream on teal.
-    cup = HILITE
-    svg.shape("M118 298L142 298L139 322Q130 326 121 322Z", cup, [], sw=2.4)
-    svg.stroke("M141 304Q150 306 148 312Q146 318 140 316", color=LINE, sw=2.4)
-    svg.stroke("M125 292Q122 286 126 282M133 292Q130 286 134 282", color=cup, sw=2.2)
+    # The Lantern Cafe's lantern on the bib (she holds the cup, so the print is not one).
+    svg.stroke("M125 290Q125 281 130 281Q135 281 135 290", color=LINE, sw=5)
+    svg.stroke("M125 290Q125 281 130 281Q135 281 135 290", color=HILITE, sw=2.2)
+    svg.shape("M122 298L138 298L138 320L122 320Z", "#ffd89a", [("M131 298L138 298L138 320L131 320Z", "#f2b45a")],
+              sw=2.4)
+    svg.shape("M130 303Q134 309 133 313Q132 317 130 317Q128 317 127 313Q126 309 130 303Z", "#f2b45a", [], sw=1.8)
+    svg.shape("M119 298L141 298L136 289L124 289Z", HILITE, [], sw=2.4)
+    svg.shape("M120 320L140 320L138 326L122 326Z", HILITE, [], sw=2.4)
     svg.shape("M138 378L144 346L150 346L146 380Z", "#f2b45a", [], sw=2)
 
 
