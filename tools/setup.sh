@@ -24,6 +24,8 @@ packages=(
 # Only the tests need these: the package checks and the Debian package build.
 if [ "$mode" = test ]; then
   packages+=(lintian desktop-file-utils appstream dpkg-dev)
+  # The sanitized build and the fuzz targets (tools/sanitize.sh).
+  packages+=(clang libclang-rt-dev)
 fi
 
 echo "setup: checking the packages the game needs"
@@ -60,5 +62,7 @@ case "$mode" in
     cmake --build build -j "$jobs"
     echo "setup: running every test"
     ctest --test-dir build --output-on-failure -j "$jobs"
+    echo "setup: the sanitized build of every test, and the fuzz targets, in build-sanitize/"
+    bash tools/sanitize.sh
     ;;
 esac

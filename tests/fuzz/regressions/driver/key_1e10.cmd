@@ -1,0 +1,2 @@
+key 1e10
+inputs key 1e10

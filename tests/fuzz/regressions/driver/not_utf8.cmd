@@ -1,0 +1,3 @@
+answer ÿşÃ(
+state
+flyÿ
