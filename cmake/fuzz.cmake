@@ -18,3 +18,6 @@ if(ML_SANITIZE)
     add_dependencies(fuzz_${t} game_assets)
   endforeach()
 endif()
+
+# The sanitized program keeps the graphics driver loaded until its leak check (cmake/sanitize.cmake).
+ml_sanitize_program(midnight-letters)

@@ -12,3 +12,10 @@ if(ML_SANITIZE)
   add_compile_options(${ML_SANITIZE_FLAGS} -fsanitize=fuzzer-no-link)
   add_link_options(${ML_SANITIZE_FLAGS})
 endif()
+
+# Called once the program's target exists.
+function(ml_sanitize_program target)
+  if(ML_SANITIZE)
+    target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/sanitize/keep_libraries_loaded.cpp)
+  endif()
+endfunction()
