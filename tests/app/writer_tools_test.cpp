@@ -10,9 +10,25 @@ namespace {
 
 const std::string assets = "--assets " ML_ASSETS_DIR;
 
+std::string last_line(const std::string& s)
+{
+    return s.substr(s.rfind("\n{", s.size() - 2) + 1);
+}
+
 bool has(const std::string& text, const std::string& piece)
 {
     return text.find(piece) != std::string::npos;
+}
+
+// Replays a recording headless from an empty save folder; the state it ends in.
+std::string replayed_state(const test::temp_dir& dir, const std::string& recording)
+{
+    test::write_text(dir.path() / "replay.cmd", recording + "state\n");
+    const test::program_result r = test::run_program(assets + " --headless --data-dir " +
+                                                     (dir.path() / "replay").string() + " < " +
+                                                     (dir.path() / "replay.cmd").string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    return last_line(r.output);
 }
 
 } // namespace
@@ -69,13 +85,7 @@ TEST(writer_tools, record_writes_the_session_from_the_command_line_and_replays_i
         << file;
     EXPECT_FALSE(has(file, "state")) << "only inputs are recorded";
 
-    test::write_text(dir.path() / "replay.cmd", file + "state\n");
-    const test::program_result replayed = test::run_program(assets + " --headless --data-dir " +
-                                                            (dir.path() / "second").string() + " < " +
-                                                            (dir.path() / "replay.cmd").string());
-    ASSERT_EQ(replayed.status, 0) << replayed.output;
-    const auto last = [](const std::string& s) { return s.substr(s.rfind("\n{", s.size() - 2) + 1); };
-    EXPECT_EQ(last(replayed.output), last(played.output));
+    EXPECT_EQ(replayed_state(dir, file), last_line(played.output));
 }
 
 TEST(writer_tools, a_route_recorded_in_the_window_replays_headless_to_the_same_state)
@@ -99,15 +109,9 @@ TEST(writer_tools, a_route_recorded_in_the_window_replays_headless_to_the_same_s
     EXPECT_TRUE(has(file, "answer Zoë \"Q\" Smith\n")) << file;
     EXPECT_TRUE(has(file, "\npress 400 300\ntick 3\nrelease 400 300\n")) << file;
 
-    test::write_text(dir.path() / "replay.cmd", file + "state\n");
-    const test::program_result replay = test::run_program(assets + " --headless --data-dir " +
-                                                          (dir.path() / "replay").string() + " < " +
-                                                          (dir.path() / "replay.cmd").string());
-    ASSERT_EQ(replay.status, 0) << replay.output;
-    const auto last = [](const std::string& s) { return s.substr(s.rfind("\n{", s.size() - 2) + 1); };
-    const std::string want = last(window.output);
+    const std::string want = last_line(window.output);
     ASSERT_TRUE(has(want, "\"chris_love\":2")) << "the route took its choice: " << want;
-    EXPECT_EQ(last(replay.output), want);
+    EXPECT_EQ(replayed_state(dir, file), want);
 }
 
 TEST(writer_tools, record_refuses_to_overwrite_the_script_it_plays)

@@ -24,6 +24,16 @@ struct editable_game {
         EXPECT_TRUE(content->errors.empty());
     }
     std::filesystem::path two() const { return chapters / "chapter_02.txt"; }
+    // A session of this game at chapter 2's frame 4, Chris's line of frame 3 on screen.
+    std::unique_ptr<test::game_session> at_chris_line() const
+    {
+        auto play = std::make_unique<test::game_session>(*content);
+        play->enter("myroom_chapter_02");
+        for (int i = 0; i < 4; ++i) {
+            play->tap_anywhere();
+        }
+        return play;
+    }
     void replace_in_two(const std::string& from, const std::string& to) const
     {
         std::string text = test::read_text(two());
@@ -38,11 +48,8 @@ struct editable_game {
 TEST(live_reload, takes_mended_scripts_and_keeps_scene_frame_and_store)
 {
     editable_game g;
-    test::game_session play(*g.content);
-    play.enter("myroom_chapter_02");
-    for (int i = 0; i < 4; ++i) {
-        play.tap_anywhere();
-    }
+    const auto session = g.at_chris_line();
+    test::game_session& play = *session;
     play.s().chris_love = 5;
     ASSERT_EQ(play.s().current_frame, 4);
     ASSERT_EQ(play.chapter()->character, "Chris");
@@ -50,6 +57,7 @@ TEST(live_reload, takes_mended_scripts_and_keeps_scene_frame_and_store)
     // Frame 3 is on screen: its new text shows at once, nothing else moves.
     g.replace_in_two(old_line, "\"Two hot chocolates, {name}, and one free chair.\"");
     const long ticks = play.w().ticks();
+    const std::size_t heard = play.all_heard().size();
     EXPECT_TRUE(reload_chapters(*g.content, play.w()).empty());
     EXPECT_EQ(play.w().scene(), "myroom_chapter_02");
     EXPECT_EQ(play.s().current_frame, 4);
@@ -57,7 +65,7 @@ TEST(live_reload, takes_mended_scripts_and_keeps_scene_frame_and_store)
     EXPECT_EQ(play.w().ticks(), ticks);
     EXPECT_EQ(play.chapter()->dialogue, "Two hot chocolates, Player, and one free chair.");
     EXPECT_EQ(play.chapter()->character, "Chris");
-    EXPECT_TRUE(play.heard().empty()) << "showing the line again plays nothing";
+    EXPECT_EQ(play.all_heard().size(), heard) << "showing the line again plays nothing";
 
     // The next frames come from the new script too.
     g.replace_in_two("\"You may sit. I'm not sure about fate.\"", "\"Sit, then.\"");
@@ -69,11 +77,8 @@ TEST(live_reload, takes_mended_scripts_and_keeps_scene_frame_and_store)
 TEST(live_reload, refuses_a_broken_script_with_its_errors_and_plays_on_with_the_old_one)
 {
     editable_game g;
-    test::game_session play(*g.content);
-    play.enter("myroom_chapter_02");
-    for (int i = 0; i < 4; ++i) {
-        play.tap_anywhere();
-    }
+    const auto session = g.at_chris_line();
+    test::game_session& play = *session;
     const std::string shown = play.chapter()->dialogue;
     g.replace_in_two("4   line    player", "4   line    Jakob ");
     g.replace_in_two(old_line, "\"Unclosed");
