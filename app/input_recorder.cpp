@@ -18,6 +18,7 @@ std::string event_words(const input_event& e)
     case input_event::type::press: return "press " + point(e);
     case input_event::type::release: return "release " + point(e);
     case input_event::type::key: return "key " + std::to_string(e.code);
+    case input_event::type::wheel: return "wheel " + std::to_string(e.code);
     }
     return {};
 }

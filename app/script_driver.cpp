@@ -299,6 +299,16 @@ bool read_event(std::istringstream& in, input_event& e, bool& bad)
         e = input_event::key(*code);
         return true;
     }
+    if (what == "wheel") {
+        std::string word;
+        const auto steps = (in >> word) ? parse_whole(word, -1000, 1000) : std::nullopt;
+        if (!steps) {
+            bad = true;
+            return false;
+        }
+        e = input_event::wheel(static_cast<int>(*steps));
+        return true;
+    }
     bad = true;
     return false;
 }
@@ -369,7 +379,7 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
         host.step({input_event::press(x, y), input_event::release(x, y)});
         return done(host);
     }
-    if (cmd == "press" || cmd == "release" || cmd == "inputs") {
+    if (cmd == "press" || cmd == "release" || cmd == "wheel" || cmd == "inputs") {
         std::istringstream events_in(cmd == "inputs" ? rest : line);
         std::vector<input_event> events;
         bool bad = false;
@@ -377,8 +387,9 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
             events.push_back(e);
         }
         if (bad || events.empty() || (cmd != "inputs" && events.size() != 1)) {
-            return error_line(line_no, cmd == "inputs" ? "inputs takes press X Y, release X Y or key CODE, one or more"
-                                                       : cmd + " takes X Y");
+            return error_line(line_no, cmd == "inputs"  ? "inputs takes press X Y, release X Y, key CODE or wheel N, one or more"
+                                       : cmd == "wheel" ? "wheel takes a whole number of steps, up positive"
+                                                        : cmd + " takes X Y");
         }
         host.step(events);
         return done(host);
@@ -447,6 +458,18 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
         w.jump_to_scene(name);
         if (host.recorder() != nullptr) {
             host.recorder()->jumped(name);
+        }
+        return done(host);
+    }
+    if (cmd == "window") {
+        const auto width = number_word(args);
+        const auto height = number_word(args);
+        std::string why;
+        if (!width || !height || *width != static_cast<int>(*width) || *height != static_cast<int>(*height)) {
+            return error_line(line_no, "window takes a width and a height in pixels");
+        }
+        if (!host.resize(static_cast<int>(*width), static_cast<int>(*height), why)) {
+            return error_line(line_no, why);
         }
         return done(host);
     }

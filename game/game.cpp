@@ -9,6 +9,7 @@
 #include "game/story/choice_button.hpp"
 #include "game/story/cast.hpp"
 #include "game/story/look_chooser.hpp"
+#include "game/story/history_panel.hpp"
 #include "game/story/notification.hpp"
 
 #include <algorithm>
@@ -49,6 +50,7 @@ kind_registry make_kinds(const game_content& content)
     k.add<button_confirm_look>("button_confirm_look", "default_choice");
     k.add<player_look_choose>("player_look_choose");
     k.add<notification>("notification");
+    k.add<history_panel>("history_panel");
     k.add<head_player>("head_player");
     k.add<head_player_menu>("head_player_menu");
     k.add<head_pj>("head_pj");

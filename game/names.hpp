@@ -26,6 +26,7 @@ namespace ml {
     X(button_confirm_look, "button_confirm_look")                                                                    \
     X(default_choice, "default_choice")                                                                              \
     X(notification, "notification")                                                                                  \
+    X(history_panel, "history_panel")                                                                                \
     X(save_notice, "save_notice")
 
 #define ML_SPRITE_NAMES(X)                                                                                           \

@@ -45,6 +45,9 @@ public:
     // lines one font line apart; otherwise lines break between words within `wrap` and lie `sep` apart.
     virtual void text(std::string_view font, double x, double y, std::string_view text, double wrap, double sep,
                       const corner_colours& colours, double opacity) = 0;
+    // Width in scene pixels of one line of text (no "#") as a font draws it, for a
+    // layout the game makes itself. A back-end answers the same for the same text.
+    virtual double text_width(std::string_view font, std::string_view text) const = 0;
     // One unwrapped text whose lines are centred on x (screen texts such as the credits).
     virtual void text_centred(std::string_view font, double x, double y, std::string_view text,
                               const corner_colours& colours, double opacity) = 0;

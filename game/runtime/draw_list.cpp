@@ -68,4 +68,9 @@ void draw_list::text_centred(std::string_view font, double x, double y, std::str
     m_calls.back().centred = true;
 }
 
+double draw_list::text_width(std::string_view font, std::string_view text) const
+{
+    return m_measure ? m_measure(font, text) : 0;
+}
+
 } // namespace ml

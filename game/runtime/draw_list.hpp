@@ -2,6 +2,7 @@
 
 #include "game/runtime/canvas.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
               const corner_colours& colours, double opacity) override;
     void text_centred(std::string_view font, double x, double y, std::string_view text, const corner_colours& colours,
                       double opacity) override;
+    // Asks the back-end's measure; 0 until a back-end gives one.
+    double text_width(std::string_view font, std::string_view text) const override;
+
+    using measure = std::function<double(std::string_view font, std::string_view text)>;
+    void set_measure(measure m) { m_measure = std::move(m); }
 
     void clear() { m_calls.clear(); }
     // Marks the text just recorded as literal.
@@ -51,6 +57,7 @@ public:
 
 private:
     std::vector<draw_call> m_calls;
+    measure m_measure;
 };
 
 } // namespace ml

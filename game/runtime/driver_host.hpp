@@ -35,6 +35,12 @@ public:
     virtual std::optional<std::string> save_text() const = 0;
     // Saves what is on screen; false with a reason where there is no screen.
     virtual bool shot(const std::string& file, std::string& error) = 0;
+    // Resizes the window to this many pixels; false with a reason where there is none.
+    virtual bool resize(int, int, std::string& error)
+    {
+        error = "window needs a window: run the SDL build with --script";
+        return false;
+    }
     // Puts this text on storage as the save file, or removes it; false with a reason.
     virtual bool replace_save(const std::optional<std::string>&, std::string& error)
     {

@@ -44,8 +44,14 @@ public:
     virtual void on_release_anywhere(world&) {}
     // Every key press, by code.
     virtual void on_key(world&, int /*code*/) {}
+    // Every turn of the mouse wheel: steps away from the player are positive.
+    virtual void on_wheel(world&, int /*steps*/) {}
     // A countdown timer of this object reached zero (first thing in the tick).
     virtual void on_timer(world&, int /*index*/) {}
+
+    // A modal object (a panel over the scene) takes every input while it lives;
+    // the others get none, and their timers and per-tick updates stand still.
+    virtual bool is_modal() const { return false; }
 
     // The area a press must land in; by default the current image's box.
     virtual std::optional<area> press_area(const world& w) const;

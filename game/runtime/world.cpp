@@ -169,8 +169,42 @@ template <class F> void world::each_live(F f)
     }
 }
 
+object* world::modal() const
+{
+    for (const auto* list : {&m_objects, &m_added}) {
+        for (const auto& o : *list) {
+            if (!o->is_removed() && o->is_modal()) {
+                return o.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+void world::deliver(object& o, const input_event& e)
+{
+    switch (e.kind) {
+    case input_event::type::press: {
+        const auto a = o.press_area(*this);
+        if (a && a->contains(e.x, e.y)) {
+            o.on_press(*this);
+        }
+        o.on_press_anywhere(*this);
+        break;
+    }
+    case input_event::type::release: o.on_release_anywhere(*this); break;
+    case input_event::type::key: o.on_key(*this, e.code); break;
+    case input_event::type::wheel: o.on_wheel(*this, e.code); break;
+    }
+}
+
 void world::handle(const input_event& e)
 {
+    // A panel over the scene keeps the scene exactly as it was: nothing below it hears this.
+    if (object* m = modal()) {
+        deliver(*m, e);
+        return;
+    }
     switch (e.kind) {
     case input_event::type::press: {
         auto on_objects = [&] {
@@ -193,6 +227,7 @@ void world::handle(const input_event& e)
     }
     case input_event::type::release: each_live([&](object& o) { o.on_release_anywhere(*this); }); break;
     case input_event::type::key: each_live([&](object& o) { o.on_key(*this, e.code); }); break;
+    case input_event::type::wheel: each_live([&](object& o) { o.on_wheel(*this, e.code); }); break;
     }
 }
 
@@ -202,7 +237,11 @@ void world::tick(const std::vector<input_event>& events)
         return;
     }
     ++m_ticks;
+    const object* held = modal();
     each_live([&](object& o) {
+        if (held != nullptr && &o != held) {
+            return;
+        }
         for (int i = 0; i < object::timer_count; ++i) {
             int& t = o.m_timers[static_cast<std::size_t>(i)];
             if (t > 0 && --t == 0 && !o.is_removed()) {
@@ -213,7 +252,11 @@ void world::tick(const std::vector<input_event>& events)
     for (const input_event& e : events) {
         handle(e);
     }
+    held = modal();
     each_live([&](object& o) {
+        if (held != nullptr && &o != held) {
+            return;
+        }
         o.on_tick(*this);
         o.image += o.image_speed;
     });

@@ -44,7 +44,7 @@ struct scene_def {
 };
 
 struct input_event {
-    enum class type { press, release, key };
+    enum class type { press, release, key, wheel };
     type kind = type::press;
     double x = 0;
     double y = 0;
@@ -53,6 +53,8 @@ struct input_event {
     static input_event press(double x, double y) { return {type::press, x, y, 0}; }
     static input_event release(double x, double y) { return {type::release, x, y, 0}; }
     static input_event key(int code) { return {type::key, 0, 0, code}; }
+    // Wheel steps: positive away from the player (up), negative towards.
+    static input_event wheel(int steps) { return {type::wheel, 0, 0, steps}; }
 };
 
 // What a game keeps beside its objects for every handler to reach (its record,
@@ -147,7 +149,10 @@ private:
     void flush();
     void draw_frame();
     void handle(const input_event& e);
+    void deliver(object& o, const input_event& e);
     template <class F> void each_live(F f);
+    // The live modal object, if any: input and time then belong to it alone.
+    object* modal() const;
 
     services m_services;
     std::unique_ptr<world_context> m_context;

@@ -17,6 +17,7 @@ constexpr int backspace = 8; // also the phone's back key
 constexpr int escape = 27;
 constexpr int seven = 55;
 constexpr int c = 67;
+constexpr int h = 72;
 constexpr int x = 88;
 constexpr int z = 90;
 } // namespace keys

@@ -1,9 +1,11 @@
 #include "game/story/chapter_runner.hpp"
 
 #include "game/names.hpp"
+#include "game/runtime/key_codes.hpp"
 #include "game/runtime/world.hpp"
 #include "game/state/save_file.hpp"
 #include "game/state/store.hpp"
+#include "game/story/cast.hpp"
 #include "game/story/dialogue_box.hpp"
 
 namespace ml {
@@ -48,14 +50,66 @@ void chapter_runner::on_press_anywhere(world& w)
 {
     const bool chooser_open = w.find_first(kinds::player_look_choose) != nullptr;
     const auto ask = [&w](const std::string& current) { return w.prompt().ask("Enter your name.", current); };
-    apply(w, story_press(m_script, game_store(w), *this, chooser_open, ask).effects);
+    const story_step step = story_press(m_script, game_store(w), *this, chooser_open, ask);
+    apply(w, step.effects);
+    note_reading(w, step);
 }
 
 void chapter_runner::on_timer(world& w, int index)
 {
     if (index == reply_timer) {
-        apply(w, story_reply(m_script, game_store(w), *this).effects);
+        const story_step step = story_reply(m_script, game_store(w), *this);
+        apply(w, step.effects);
+        note_reading(w, step);
     }
+}
+
+void chapter_runner::on_key(world& w, int code)
+{
+    if (code == keys::h || code == key_codes::page_up) {
+        open_history(w);
+    }
+}
+
+void chapter_runner::on_wheel(world& w, int steps)
+{
+    if (steps > 0) {
+        open_history(w);
+    }
+}
+
+void chapter_runner::open_history(world& w)
+{
+    if (w.find_first(kinds::history_panel) == nullptr) {
+        w.create(kinds::history_panel, 0, 0);
+    }
+}
+
+void chapter_runner::note_reading(world& w, const story_step& step)
+{
+    const store& s = game_store(w);
+    auto name_of = [&](const std::string& speaker) -> std::string {
+        const cast_member* m = find_cast(speaker);
+        return m == nullptr ? "" : m->is_player() ? s.player_name : std::string(m->tag);
+    };
+    if (m_noted_frame >= 0 && s.current_frame > m_noted_frame) {
+        const choice_point* cp = m_script.choice_at(static_cast<int>(m_noted_frame));
+        if (cp != nullptr && static_cast<double>(cp->frame) == m_noted_frame) {
+            for (const choice_option& o : cp->options) {
+                if (static_cast<double>(o.temp_choice) == s.temp_choice) {
+                    m_read.push_back({"player", name_of("player"), o.label, true});
+                    break;
+                }
+            }
+        }
+    }
+    // A choice asked again by another tap at its frame is not a new line.
+    const bool asked_again = s.current_frame == m_noted_frame && dialogue == m_noted_text;
+    if (step.answer == step_answer::ran && !dialogue.empty() && !asked_again) {
+        m_read.push_back({character, name_of(character), dialogue, false});
+        m_noted_text = dialogue;
+    }
+    m_noted_frame = s.current_frame;
 }
 
 void chapter_runner::on_draw(world& w, canvas&)

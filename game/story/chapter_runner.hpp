@@ -5,8 +5,17 @@
 #include "game/story/story_step.hpp"
 
 #include <string>
+#include <vector>
 
 namespace ml {
+
+// One line as the player read it, for the history.
+struct read_line {
+    std::string speaker; // the speaker key
+    std::string name;    // the name tag as it read then; "" for the narrator
+    std::string text;
+    bool is_choice = false; // the option the player took
+};
 
 // The chapter object: the story step (story_step.hpp) does the story, one
 // entry per press; this object only wires presses and the reply timer to it,
@@ -23,6 +32,9 @@ public:
     void on_press_anywhere(world& w) override;
     // The reply timer: runs the reply entry of the current frame.
     void on_timer(world& w, int index) override;
+    // H and Page Up open the history of the chapter's lines; so does the wheel turned up.
+    void on_key(world& w, int code) override;
+    void on_wheel(world& w, int steps) override;
     void on_draw(world& w, canvas& c) override;
     std::optional<area> press_area(const world&) const override { return std::nullopt; }
 
@@ -30,14 +42,23 @@ public:
     void start_reply_timer() { set_timer(reply_timer, reply_delay); }
 
     const chapter_script& script() const { return m_script; }
+    // Every line shown in this chapter so far, oldest first.
+    const std::vector<read_line>& lines_read() const { return m_read; }
 
     std::string chapter_title;
     std::string chapter_number;
 
 private:
     void apply(world& w, const story_effects& e);
+    // Adds what a step has just put on screen to the lines read: the line it
+    // ran, and the option taken when the story has moved on past a choice.
+    void note_reading(world& w, const story_step& step);
+    void open_history(world& w);
 
     const chapter_script& m_script;
+    std::vector<read_line> m_read;
+    double m_noted_frame = -1;
+    std::string m_noted_text;
 };
 
 } // namespace ml

@@ -55,4 +55,15 @@ std::string headless_prompt::ask(std::string_view message, std::string_view fill
     return answer;
 }
 
+double headless_text_width(const asset_catalog& assets, std::string_view font, std::string_view text)
+{
+    const font_asset* f = assets.font(font);
+    const double size = f != nullptr ? f->size : 20;
+    std::size_t points = 0;
+    for (const char ch : text) {
+        points += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return static_cast<double>(points) * size / 2;
+}
+
 } // namespace ml

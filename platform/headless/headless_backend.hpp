@@ -93,11 +93,18 @@ public:
     std::vector<std::string> requests;
 };
 
+// Text width without fonts: every code point is half the font's size wide, so a
+// layout the game makes is the same on every machine (and in every test).
+double headless_text_width(const asset_catalog& assets, std::string_view font, std::string_view text);
+
 // The whole recording back-end: every service, the save directory, and the frame of the last tick.
 struct headless_backend {
     headless_backend(const asset_catalog& assets, std::filesystem::path save_directory)
         : sound(assets), ini(std::move(save_directory)), assets(assets)
     {
+        frame.set_measure([&assets](std::string_view font, std::string_view text) {
+            return headless_text_width(assets, font, text);
+        });
     }
 
     services make_services() { return services{frame, sound, ini, prompt, link, ad, proc, assets}; }

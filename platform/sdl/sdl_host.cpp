@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_host.hpp"
 
+#include "game/runtime/key_codes.hpp"
 #include "platform/sdl/contact_sheet.hpp"
 #include "platform/files/whole_file.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -17,12 +18,24 @@ namespace {
 
 constexpr double tick_seconds = 1.0 / 60.0;
 
+bool is_scrolling_key(int code)
+{
+    return code == key_codes::page_up || code == key_codes::page_down || code == key_codes::up ||
+           code == key_codes::down;
+}
+
 int game_key(const SDL_Keysym& k)
 {
     switch (k.sym) {
     case SDLK_BACKSPACE:
     case SDLK_AC_BACK: return 8;
-    case SDLK_ESCAPE: return 27;
+    case SDLK_ESCAPE: return key_codes::escape;
+    case SDLK_PAGEUP: return key_codes::page_up;
+    case SDLK_PAGEDOWN: return key_codes::page_down;
+    case SDLK_HOME: return key_codes::home;
+    case SDLK_END: return key_codes::end;
+    case SDLK_UP: return key_codes::up;
+    case SDLK_DOWN: return key_codes::down;
     default: break;
     }
     if (k.sym >= SDLK_a && k.sym <= SDLK_z) {
@@ -54,6 +67,9 @@ sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_ho
       m_prompt(window.renderer(), m_painter, [this]() -> const std::vector<draw_call>& { return m_shown; }),
       m_reload(o.reload), m_own_data_dir(o.data_dir.has_value())
 {
+    m_frame.set_measure([this](std::string_view font, std::string_view text) {
+        return m_painter.measure(std::string(font), std::string(text));
+    });
     m_world = make(services{m_frame, m_audio, m_ini, m_recording_prompt, m_links, m_ads, m_process, assets});
 }
 
@@ -171,6 +187,25 @@ int sdl_host::play()
     }
 }
 
+bool sdl_host::resize(int width, int height, std::string& error)
+{
+    if (width < 320 || height < 240 || width > 8192 || height > 8192) {
+        error = "window takes a width of 320 to 8192 and a height of 240 to 8192 pixels";
+        return false;
+    }
+    // The offscreen driver keeps drawing at the size it started with.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string_view(driver) == "offscreen") {
+        error = "the offscreen video driver cannot resize its window: run under Xvfb (xvfb-run) instead";
+        return false;
+    }
+    SDL_SetWindowSize(m_window.window(), width, height);
+    pump(false);
+    m_dirty = true;
+    present(true);
+    return true;
+}
+
 int sdl_host::contact_sheet(const std::filesystem::path& file)
 {
     return draw_contact_sheet(m_window.renderer(), m_painter, m_assets, file);
@@ -181,7 +216,7 @@ void sdl_host::step(const std::vector<input_event>& events)
     pump(false);
     // Scripted taps meet the stand-in advert just as a player's would.
     for (const input_event& e : events) {
-        if (e.kind == input_event::type::key) {
+        if (e.kind == input_event::type::key || e.kind == input_event::type::wheel) {
             if (!m_ads.card_visible) {
                 m_events.push_back(e);
             }
@@ -316,11 +351,18 @@ void sdl_host::pump(bool deliver)
                 const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                 SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 m_dirty = true;
-            } else if (deliver && e.key.repeat == 0 && !m_ads.card_visible) {
+            } else if (deliver && !m_ads.card_visible) {
                 const int code = game_key(e.key.keysym);
-                if (code >= 0) {
+                // Only the keys that scroll repeat while held; a held story key acts once.
+                if (code >= 0 && (e.key.repeat == 0 || is_scrolling_key(code))) {
                     m_events.push_back(input_event::key(code));
                 }
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (deliver && !m_ads.card_visible && e.wheel.y != 0) {
+                const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+                m_events.push_back(input_event::wheel(steps));
             }
             break;
         default: break;

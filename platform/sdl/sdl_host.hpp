@@ -71,6 +71,7 @@ public:
     const std::vector<draw_call>& last_frame() const override { return m_frame.calls(); }
     std::optional<std::string> save_text() const override;
     bool shot(const std::string& file, std::string& error) override;
+    bool resize(int width, int height, std::string& error) override;
     // Only with --data-dir: a replay must never overwrite the player's own save.
     bool replace_save(const std::optional<std::string>& text, std::string& error) override;
     std::optional<std::vector<std::string>> reload_scripts() override;

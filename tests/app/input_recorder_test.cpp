@@ -46,6 +46,8 @@ TEST(input_recorder, writes_the_shortest_command_for_each_tick)
         {{e::key(27)}, "key 27"},
         {{e::press(1, 2), e::release(3, 4)}, "inputs press 1 2 release 3 4"},
         {{e::key(90), e::press(5, 6), e::release(5, 6)}, "inputs key 90 press 5 6 release 5 6"},
+        {{e::wheel(-2)}, "wheel -2"},
+        {{e::wheel(1), e::key(72)}, "inputs wheel 1 key 72"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(events_command(c.events), c.command);

@@ -180,5 +180,70 @@ TEST(world, going_to_a_scene_that_does_not_exist_is_a_bug_not_a_quiet_no_op)
     EXPECT_DEATH(w.create("ghost", 0, 0), "no such kind");
 }
 
+// Counts what reaches it: input, per-tick updates and its timer.
+struct listener : object {
+    int presses = 0, releases = 0, keys = 0, wheels = 0, ticks = 0, timers = 0;
+    void on_create(world&) override { set_timer(0, 5); }
+    void on_press_anywhere(world&) override { ++presses; }
+    void on_release_anywhere(world&) override { ++releases; }
+    void on_key(world&, int) override { ++keys; }
+    void on_wheel(world&, int) override { ++wheels; }
+    void on_tick(world&) override { ++ticks; }
+    void on_timer(world&, int) override { ++timers; }
+};
+
+struct modal_listener final : listener {
+    bool is_modal() const override { return true; }
+    void on_key(world& w, int code) override
+    {
+        listener::on_key(w, code);
+        if (code == 'Q') {
+            w.remove(*this);
+        }
+    }
+};
+
+TEST(world, a_modal_object_takes_every_input_and_stops_the_others_clocks_until_it_goes)
+{
+    bare_world b;
+    kind_registry kinds;
+    kinds.add<listener>("listener");
+    kinds.add<modal_listener>("panel");
+    world w(b.backend.make_services(), std::move(kinds), {{"first", "", {{"listener", 0, 0}}}});
+    w.start();
+    auto* below = w.find_first_of<listener>();
+    w.tick({input_event::key('A')});
+    ASSERT_EQ(below->keys, 1);
+    ASSERT_EQ(below->ticks, 1);
+
+    w.create("panel", 0, 0);
+    auto* panel = dynamic_cast<modal_listener*>(w.find_first("panel"));
+    const std::vector<input_event> all = {input_event::press(1, 1), input_event::release(1, 1), input_event::key('A'),
+                                          input_event::wheel(2)};
+    for (int i = 0; i < 20; ++i) {
+        w.tick(all);
+    }
+    EXPECT_EQ(below->presses + below->releases + below->wheels, 0);
+    EXPECT_EQ(below->keys, 1);
+    EXPECT_EQ(below->ticks, 1);
+    EXPECT_EQ(below->timers, 0) << "its timer stands still";
+    EXPECT_EQ(below->timer(0), 4);
+    EXPECT_EQ(panel->presses, 20);
+    EXPECT_EQ(panel->releases, 20);
+    EXPECT_EQ(panel->keys, 20);
+    EXPECT_EQ(panel->wheels, 20);
+
+    // The closing key goes to the panel; what follows it in the same tick reaches the scene again.
+    w.tick({input_event::key('Q'), input_event::key('B')});
+    EXPECT_EQ(w.find_first("panel"), nullptr);
+    EXPECT_EQ(below->keys, 2);
+    EXPECT_EQ(below->ticks, 2);
+    w.tick();
+    w.tick();
+    w.tick();
+    w.tick();
+    EXPECT_EQ(below->timers, 1) << "the timer runs on from where it stood";
+}
+
 } // namespace
 } // namespace ml

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace ml::key_codes {
+
+// Key presses as every back-end sends them: a letter as its capital (A is 65),
+// another key that types a character as its ASCII code, and these by code.
+constexpr int backspace = 8; // also a phone's back key
+constexpr int escape = 27;
+constexpr int page_up = 0x101;
+constexpr int page_down = 0x102;
+constexpr int home = 0x103;
+constexpr int end = 0x104;
+constexpr int up = 0x105;
+constexpr int down = 0x106;
+
+} // namespace ml::key_codes
