@@ -10,7 +10,7 @@
 namespace ml {
 
 // One line as the player read it, for the history.
-struct read_line {
+struct history_line {
     std::string speaker; // the speaker key
     std::string name;    // the name tag as it read then; "" for the narrator
     std::string text;
@@ -43,7 +43,7 @@ public:
 
     const chapter_script& script() const { return m_script; }
     // Every line shown in this chapter so far, oldest first.
-    const std::vector<read_line>& lines_read() const { return m_read; }
+    const std::vector<history_line>& lines_read() const { return m_read; }
 
     std::string chapter_title;
     std::string chapter_number;
@@ -56,7 +56,7 @@ private:
     void open_history(world& w);
 
     const chapter_script& m_script;
-    std::vector<read_line> m_read;
+    std::vector<history_line> m_read;
     double m_noted_frame = -1;
     std::string m_noted_text;
 };

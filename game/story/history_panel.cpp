@@ -39,7 +39,7 @@ void history_panel::on_create(world& w)
     const std::string font(fonts::dialogue);
     const auto measure = [&](std::string_view piece) { return w.draw().text_width(font, piece); };
     double y = 0;
-    for (const read_line& line : chapter->lines_read()) {
+    for (const history_line& line : chapter->lines_read()) {
         if (y > 0) {
             y += entry_gap;
         }

@@ -107,7 +107,9 @@ TEST(script_driver, numbers_out_of_range_are_refused_with_the_bound)
         {"tick 2.5", "{\"error\":\"line 1: tick takes a whole number of ticks from 0 to 216000\"}"},
         {"key 1e10", "{\"error\":\"line 1: key takes a key code\"}"},
         {"key -1", "{\"error\":\"line 1: key takes a key code\"}"},
-        {"inputs key 1e10", "{\"error\":\"line 1: inputs takes press X Y, release X Y or key CODE, one or more\"}"},
+        {"inputs key 1e10",
+         "{\"error\":\"line 1: inputs takes press X Y, release X Y, key CODE or wheel N, one or more\"}"},
+        {"wheel 5000", "{\"error\":\"line 1: wheel takes a whole number of steps, up positive\"}"},
     };
     for (const case_row& r : rows) {
         test::game_session g;
