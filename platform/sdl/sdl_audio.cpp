@@ -5,19 +5,65 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace ml {
+
+namespace {
+
+// The sound libraries tell standard error all they tried when there is no
+// device; the player needs one line of ours instead.
+class quiet_stderr {
+public:
+    quiet_stderr()
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(2);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (m_saved >= 0 && null >= 0) {
+            ::dup2(null, 2);
+        }
+        if (null >= 0) {
+            ::close(null);
+        }
+    }
+    ~quiet_stderr()
+    {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, 2);
+            ::close(m_saved);
+        }
+    }
+    quiet_stderr(const quiet_stderr&) = delete;
+    quiet_stderr& operator=(const quiet_stderr&) = delete;
+
+private:
+    int m_saved = -1;
+};
+
+bool open_audio()
+{
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+}
+
+} // namespace
 
 sdl_audio::sdl_audio(const asset_catalog& assets) : m_assets(assets)
 {
     Mix_Init(MIX_INIT_OGG);
-    m_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    {
+        const quiet_stderr quiet;
+        m_open = open_audio();
+    }
     if (!m_open) {
         // No sound device (a server, a test run): play into a silent one, so
         // that music still starts, ends and is asked about truly.
+        std::fprintf(stderr, "midnight-letters: no sound device found, so the game plays silently\n");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-        m_open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+        m_open = open_audio();
     }
     if (!m_open) {
         std::fprintf(stderr, "midnight-letters: no sound: %s\n", Mix_GetError());

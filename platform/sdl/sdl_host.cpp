@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -67,6 +68,7 @@ sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_ho
       m_prompt(window.renderer(), m_painter, [this]() -> const std::vector<draw_call>& { return m_shown; }),
       m_reload(o.reload), m_own_data_dir(o.data_dir.has_value())
 {
+    set_window_icon();
     m_frame.set_measure([this](std::string_view font, std::string_view text) {
         return m_painter.measure(std::string(font), std::string(text));
     });
@@ -185,6 +187,25 @@ int sdl_host::play()
             SDL_Delay(static_cast<Uint32>(f.idle_ms));
         }
     }
+}
+
+void sdl_host::set_window_icon()
+{
+    if (m_assets.icon_file().empty()) {
+        return;
+    }
+    const std::string path = (m_assets.root() / m_assets.icon_file()).string();
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    SDL_Surface* icon = rw != nullptr ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr;
+    if (rw != nullptr) {
+        SDL_RWclose(rw);
+    }
+    if (icon == nullptr) {
+        std::fprintf(stderr, "midnight-letters: cannot draw the window's icon %s: %s\n", path.c_str(), IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(m_window.window(), icon);
+    SDL_FreeSurface(icon);
 }
 
 bool sdl_host::resize(int width, int height, std::string& error)

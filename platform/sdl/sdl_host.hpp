@@ -72,6 +72,8 @@ public:
     std::optional<std::string> save_text() const override;
     bool shot(const std::string& file, std::string& error) override;
     bool resize(int width, int height, std::string& error) override;
+    // The asset list's icon, drawn for the window manager's title bar and task switcher.
+    void set_window_icon();
     // Only with --data-dir: a replay must never overwrite the player's own save.
     bool replace_save(const std::optional<std::string>& text, std::string& error) override;
     std::optional<std::vector<std::string>> reload_scripts() override;

@@ -4,7 +4,27 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace ml {
+
+namespace {
+
+std::string no_display(const std::string& why)
+{
+    return "cannot open a window: " + why +
+           ".\n  To play without a window, run midnight-letters --headless (driver commands on standard input);"
+           "\n  to draw where no one sees, choose a video driver: SDL_VIDEODRIVER=offscreen.";
+}
+
+bool is_set(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v != nullptr && *v != '\0';
+}
+
+} // namespace
 
 std::unique_ptr<sdl_window> sdl_window::open(const sdl_window_options& o, std::string& error)
 {
@@ -12,11 +32,26 @@ std::unique_ptr<sdl_window> sdl_window::open(const sdl_window_options& o, std::s
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // A click stays a mouse event and does not also arrive as a touch.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Without a display SDL would fall back to a window no one sees, and run on
+    // unseen. A driver chosen by name is taken as asked for.
+    const bool driver_chosen = is_set("SDL_VIDEODRIVER");
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    if (!driver_chosen && !is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY")) {
+        error = no_display("there is no display to show it on (DISPLAY is not set)");
+        return nullptr;
+    }
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
     w->m_sdl = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver_chosen && driver != nullptr &&
+        (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        error = no_display("no display could be reached");
+        return nullptr;
+    }
     if (TTF_Init() != 0) {
         error = std::string("cannot start text drawing: ") + TTF_GetError();
         return nullptr;

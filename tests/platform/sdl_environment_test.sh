@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The window's answers to the machine it meets: no display is refused in one
+# message that says how to run without one; a driver chosen by name still
+# works; no sound device is one line of the game's own.
+#   sdl_environment_test.sh PROGRAM
+set -uo pipefail
+program="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+passed=0
+failed=0
+ok() { passed=$((passed + 1)); }
+fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
+printf 'tick 5\nstate\n' > "$work/five.cmd"
+
+# No display, no driver chosen: refused at once, non-zero, with the way out.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$program" --data-dir "$work" > "$work/out" 2> "$work/err"
+status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 124 ]; then ok; else fail "no display: exit status $status"; fi
+if grep -q "cannot open a window" "$work/err" && grep -q -- "--headless" "$work/err" && grep -q "SDL_VIDEODRIVER=offscreen" "$work/err"; then
+  ok
+else
+  cat "$work/err"; fail "no display: the message does not say how to run without one"
+fi
+
+# The offscreen driver asked for by name still plays; the sound, whatever the
+# machine has, is at most one line of ours and none of the libraries'.
+env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_AUDIODRIVER SDL_VIDEODRIVER=offscreen timeout 60 \
+  "$program" --data-dir "$work" --script "$work/five.cmd" > "$work/out" 2> "$work/err"
+status=$?
+if [ "$status" -eq 0 ] && grep -q '"tick":5' "$work/out"; then ok; else cat "$work/err"; fail "offscreen: exit status $status"; fi
+lines=$(grep -c . "$work/err")
+if [ "$lines" -eq 0 ] || { [ "$lines" -eq 1 ] && grep -qx "midnight-letters: no sound device found, so the game plays silently" "$work/err"; }; then
+  ok
+else
+  cat "$work/err"; fail "sound: $lines lines on standard error"
+fi
+
+# Under an X server the window carries the game's icon and the class its desktop entry names.
+if command -v xvfb-run > /dev/null && command -v xprop > /dev/null; then
+  SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a sh -c '
+    "$1" --data-dir "$2" & pid=$!
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+      sleep 1
+      for w in $(xwininfo -root -children | grep -o "0x[0-9a-f]*"); do
+        xprop -id "$w" WM_CLASS _NET_WM_ICON 2> /dev/null | head -2
+      done | grep -q "Icon (128 x 128)" && break
+    done
+    for w in $(xwininfo -root -children | grep -o "0x[0-9a-f]*"); do xprop -id "$w" WM_CLASS _NET_WM_ICON 2> /dev/null | head -2; done
+    kill "$pid"' sh "$program" "$work" > "$work/x11" 2>&1
+  if grep -q '"midnight-letters", "midnight-letters"' "$work/x11" && grep -q "Icon (128 x 128)" "$work/x11"; then
+    ok
+  else
+    head -20 "$work/x11"; fail "the window has no icon or no class"
+  fi
+fi
+
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
