@@ -1,7 +1,10 @@
 #include "app/input_recorder.hpp"
 
 #include "app/json_writer.hpp"
+#include "app/script_driver.hpp"
 #include "game/runtime/ini_document.hpp"
+
+#include <algorithm>
 
 namespace ml {
 
@@ -68,9 +71,11 @@ void input_recorder::start(const std::optional<std::string>& save_text)
 
 void input_recorder::flush_idle()
 {
-    if (m_idle > 0) {
-        line("tick " + std::to_string(m_idle));
-        m_idle = 0;
+    // A game left standing for hours still replays: no line asks for more than the driver runs.
+    while (m_idle > 0) {
+        const long n = static_cast<long>(std::min<long long>(m_idle, max_ticks));
+        line("tick " + std::to_string(n));
+        m_idle -= n;
     }
 }
 

@@ -15,9 +15,6 @@ namespace ml {
 
 namespace {
 
-// An hour of game time at 60 ticks a second, far past any scripted route.
-constexpr long long max_ticks = 60LL * 60 * 60;
-
 std::string error_line(int line_no, const std::string& message)
 {
     json_writer j;

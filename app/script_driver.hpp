@@ -14,6 +14,9 @@ namespace ml {
 // Returns the number of error lines.
 int run_script(driver_host& host, std::istream& in, std::ostream& out);
 
+// The most ticks one `tick N` runs: an hour of game time at 60 ticks a second,
+// far past any scripted route (a recording splits longer waits).
+inline constexpr long long max_ticks = 60LL * 60 * 60;
 // The longest command line the driver reads; a longer one is an error line.
 inline constexpr std::size_t max_line_bytes = 64 * 1024;
 // One line of `in` into `line`, without its newline, holding at most

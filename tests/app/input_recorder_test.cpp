@@ -77,6 +77,18 @@ TEST(input_recorder, puts_idle_ticks_before_an_input_and_an_answer_before_its_ti
         << text;
 }
 
+TEST(input_recorder, splits_a_long_wait_into_ticks_the_driver_runs)
+{
+    std::ostringstream file;
+    input_recorder r(file);
+    for (long long i = 0; i < 2 * max_ticks + 5; ++i) {
+        r.ticked({});
+    }
+    r.ticked({input_event::key(27)});
+    const std::string n = std::to_string(max_ticks);
+    EXPECT_EQ(file.str(), "tick " + n + "\ntick " + n + "\ntick 5\nkey 27\n");
+}
+
 TEST(input_recorder, a_recorded_route_replays_to_the_same_state_and_save_from_its_own_save_file)
 {
     const std::string route = test::record_route();
