@@ -19,7 +19,7 @@ packages=(
   libgtest-dev googletest libbenchmark-dev
   fonts-lato fonts-comfortaa fonts-ebgaramond fonts-droid-fallback fonts-noto-color-emoji
   python3 fluidsynth fluid-soundfont-gm sox libsox-fmt-all vorbis-tools
-  graphviz
+  graphviz xdotool
 )
 # Only the tests need these: the package checks and the Debian package build.
 if [ "$mode" = test ]; then
