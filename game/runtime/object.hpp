@@ -31,10 +31,12 @@ public:
 
     // Once, when the object is created (placed with its scene, or created by another object).
     virtual void on_create(world&) {}
-    // Every tick, after timers and input.
-    virtual void on_tick(world&) {}
+    // Every tick, after timers and input. A kind without one can rest: while
+    // nothing else moves, the back-end may skip its quiet ticks in one step.
+    virtual void on_tick(world&) { m_rests = true; }
     // Every tick, last. Draws through the canvas; changes nothing but the current font
-    // (and the title card's rounding of the player's look, which belongs to its drawing).
+    // (and the title card's rounding of the player's look, which belongs to its drawing),
+    // and reads neither the clock nor the timers: quiet ticks are skipped undrawn.
     virtual void on_draw(world& w, canvas& c);
     // A press whose point lies in this object's area.
     virtual void on_press(world&) {}
@@ -77,12 +79,15 @@ public:
     int depth = 0;          // larger depths are drawn first (further back); read when the object joins
 
     int image_number(const world& w) const;
+    // True once the world has seen that this kind has no per-tick update and the image stands still.
+    bool rests() const { return m_rests && image_speed == 0; }
 
 private:
     friend class world;
     std::string m_kind;
     std::string m_parent;
     bool m_removed = false;
+    bool m_rests = false; // set by the base on_tick: the kind has none of its own
     std::array<int, timer_count> m_timers{};
 };
 

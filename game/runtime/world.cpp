@@ -265,6 +265,48 @@ void world::tick(const std::vector<input_event>& events)
     m_services.sound.advance_tick();
 }
 
+std::uint64_t world::quiet_ticks() const
+{
+    if (m_ended || !m_added.empty() || m_restart || !m_next_scene.empty()) {
+        return 0;
+    }
+    std::uint64_t quiet = quiet_forever;
+    for (const auto& o : m_objects) {
+        if (o->is_removed()) {
+            continue;
+        }
+        if (!o->rests()) {
+            return 0;
+        }
+        for (const int t : o->m_timers) {
+            // A timer at t runs out on the t-th tick from now.
+            if (t > 0) {
+                quiet = std::min(quiet, static_cast<std::uint64_t>(t - 1));
+            }
+        }
+    }
+    return quiet;
+}
+
+void world::skip_quiet_ticks(std::uint64_t n)
+{
+    assert(n <= quiet_ticks());
+    if (n == 0) {
+        return;
+    }
+    m_ticks += n;
+    for (auto& o : m_objects) {
+        for (int& t : o->m_timers) {
+            if (t > 0) {
+                t -= static_cast<int>(n);
+            }
+        }
+    }
+    for (std::uint64_t i = 0; i < n; ++i) {
+        m_services.sound.advance_tick();
+    }
+}
+
 void world::enter_scene(const std::string& name)
 {
     const auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](const scene_def& s) { return s.name == name; });

@@ -134,6 +134,16 @@ public:
     world_context* context() const { return m_context.get(); }
 
     std::uint64_t ticks() const { return m_ticks; }
+
+    // How many of the coming ticks, with no input, can change nothing but the
+    // clock: no object has a per-tick update or a moving image, and no timer
+    // runs out. 0: the next tick may change something. quiet_forever: none ever will.
+    static constexpr std::uint64_t quiet_forever = UINT64_MAX;
+    std::uint64_t quiet_ticks() const;
+    // Takes n quiet ticks (n <= quiet_ticks()) at once: the clock, the timers and
+    // the sound clock move on exactly as n ticks without input would move them.
+    // Nothing is drawn: the last frame is what those ticks would draw.
+    void skip_quiet_ticks(std::uint64_t n);
     void set_press_order(press_order o) { m_press_order = o; }
 
     canvas& draw() { return m_services.draw; }
