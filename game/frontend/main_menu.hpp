@@ -31,6 +31,8 @@ public:
 class button_continue final : public fading_button {
 public:
     void on_press(world& w) override;
+    // The saved chapter's scene is the likeliest next one.
+    void sprites_ahead(const world& w, std::vector<std::string>& out) const override;
 };
 
 class button_quit final : public fading_button {

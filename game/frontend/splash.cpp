@@ -29,6 +29,12 @@ void splash::on_timer(world& w, int index)
     w.sound().play(index == music_timer ? sounds::bgm_vantor : sounds::sfx_vantor, false);
 }
 
+void splash::sprites_ahead(const world& w, std::vector<std::string>& out) const
+{
+    const auto next = w.scene_sprites("myroom_title");
+    out.insert(out.end(), next.begin(), next.end());
+}
+
 void splash::on_tick(world& w)
 {
     show_white -= 0.005;
@@ -120,6 +126,12 @@ void title::on_tick(world&)
     if (scale_x < 0.85 - tolerance) {
         grow = 0;
     }
+}
+
+void title::sprites_ahead(const world& w, std::vector<std::string>& out) const
+{
+    const auto next = w.scene_sprites("myroom_mainmenu");
+    out.insert(out.end(), next.begin(), next.end());
 }
 
 void title::on_press_anywhere(world& w)

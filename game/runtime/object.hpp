@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ml {
 
@@ -54,6 +55,10 @@ public:
     // A modal object (a panel over the scene) takes every input while it lives;
     // the others get none, and their timers and per-tick updates stand still.
     virtual bool is_modal() const { return false; }
+
+    // Sprites this object will likely draw soon (what the next taps or the next
+    // scene show), so that a back-end can rasterize them ahead and let go of the rest.
+    virtual void sprites_ahead(const world&, std::vector<std::string>&) const {}
 
     // The area a press must land in; by default the current image's box.
     virtual std::optional<area> press_area(const world& w) const;

@@ -139,6 +139,51 @@ std::vector<const object*> world::objects() const
     return out;
 }
 
+std::vector<std::string> world::sprites_ahead() const
+{
+    std::vector<std::string> out;
+    if (!m_backdrop.empty()) {
+        out.push_back(m_backdrop);
+    }
+    for (const auto* list : {&m_objects, &m_added}) {
+        for (const auto& o : *list) {
+            if (!o->is_removed()) {
+                if (!o->sprite.empty()) {
+                    out.push_back(o->sprite);
+                }
+                o->sprites_ahead(*this, out);
+            }
+        }
+    }
+    // Keep the first mention: the order is the order of need.
+    std::vector<std::string> once;
+    for (std::string& name : out) {
+        if (std::find(once.begin(), once.end(), name) == once.end()) {
+            once.push_back(std::move(name));
+        }
+    }
+    return once;
+}
+
+std::vector<std::string> world::scene_sprites(std::string_view scene) const
+{
+    std::vector<std::string> out;
+    const auto it = std::find_if(m_scenes.begin(), m_scenes.end(), [&](const scene_def& s) { return s.name == scene; });
+    if (it == m_scenes.end()) {
+        return out;
+    }
+    if (!it->backdrop.empty()) {
+        out.push_back(it->backdrop);
+    }
+    for (const placed_object& p : it->objects) {
+        std::string name = "spr_" + p.kind;
+        if (assets().sprite(name) != nullptr) {
+            out.push_back(std::move(name));
+        }
+    }
+    return out;
+}
+
 void world::goto_scene(std::string_view name)
 {
     // Names in code are checked at start and script names at load: an unknown one is a bug.

@@ -109,6 +109,13 @@ public:
     // Live objects in drawing order (pending additions last).
     std::vector<const object*> objects() const;
 
+    // What a back-end should keep drawable: the backdrop, the live objects'
+    // sprites and what they expect to draw soon, each name once.
+    std::vector<std::string> sprites_ahead() const;
+    // What a scene shows on entry: its backdrop and the sprites named after its
+    // objects' kinds (spr_KIND, the game's naming), those that exist.
+    std::vector<std::string> scene_sprites(std::string_view scene) const;
+
     // Takes effect at the end of the tick; the last request wins. The scene must exist (asserted).
     void goto_scene(std::string_view name);
     bool has_scene(std::string_view name) const;

@@ -112,6 +112,51 @@ void chapter_runner::note_reading(world& w, const story_step& step)
     m_noted_frame = s.current_frame;
 }
 
+void chapter_runner::sprites_ahead(const world& w, std::vector<std::string>& out) const
+{
+    // A few taps ahead: enough for the next backdrop to be ready when it is called for.
+    constexpr int lookahead = 4;
+    const auto add_line = [&](const story_line& line) {
+        if (line.backdrop) {
+            out.push_back(backdrop_sprite(*line.backdrop));
+        }
+        if (const cast_member* m = find_cast(line.speaker)) {
+            out.emplace_back(m->sprite);
+        }
+    };
+    const int now = static_cast<int>(game_store(w).current_frame);
+    for (int f = now; f < now + lookahead; ++f) {
+        if (const frame_entry* e = m_script.tap_at(f)) {
+            switch (e->type) {
+            case frame_entry::kind::line:
+            case frame_entry::kind::name_prompt: add_line(e->line); break;
+            case frame_entry::kind::variant:
+                for (const story_line& v : e->variants) {
+                    add_line(v);
+                }
+                break;
+            case frame_entry::kind::choice: out.emplace_back("spr_button_choice"); break;
+            case frame_entry::kind::look_chooser:
+                add_line(e->line);
+                out.emplace_back("spr_player_look_choose");
+                out.emplace_back("spr_button_confirm_look");
+                break;
+            case frame_entry::kind::end: out.push_back(backdrop_sprite(14)); break;
+            case frame_entry::kind::exit: {
+                const auto next = w.scene_sprites(m_script.next_scene);
+                out.insert(out.end(), next.begin(), next.end());
+                break;
+            }
+            }
+        }
+        if (const reply_frame* r = m_script.reply_at(f)) {
+            if (const cast_member* m = find_cast(r->speaker)) {
+                out.emplace_back(m->sprite);
+            }
+        }
+    }
+}
+
 void chapter_runner::on_draw(world& w, canvas&)
 {
     if (game_store(w).current_frame == 0) {

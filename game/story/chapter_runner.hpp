@@ -36,6 +36,8 @@ public:
     void on_key(world& w, int code) override;
     void on_wheel(world& w, int steps) override;
     void on_draw(world& w, canvas& c) override;
+    // The backdrops and portraits of the next few entries, and the next scene near the end.
+    void sprites_ahead(const world& w, std::vector<std::string>& out) const override;
     std::optional<area> press_area(const world&) const override { return std::nullopt; }
 
     // Started by a choice button's press.
