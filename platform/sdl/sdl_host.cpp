@@ -9,7 +9,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <fstream>
 #include <sstream>
 
@@ -157,6 +159,14 @@ frame_result sdl_host::run_frame()
         m_pending += static_cast<double>(now - m_last_counter) / static_cast<double>(SDL_GetPerformanceFrequency());
     }
     m_last_counter = now;
+    // Quiet ticks change nothing but the clock: take them in one step however long
+    // the wait for input was. The last due tick runs as usual and carries any input.
+    const double due = std::floor(m_pending / tick_seconds);
+    if (due >= 2) {
+        const std::uint64_t quiet = std::min(m_world->quiet_ticks(), static_cast<std::uint64_t>(due) - 1);
+        m_world->skip_quiet_ticks(quiet);
+        m_pending -= static_cast<double>(quiet) * tick_seconds;
+    }
     // After a long stall (a dragged window, a suspended phone) do not race to catch up.
     m_pending = std::min(m_pending, 5 * tick_seconds);
     if (m_reload_wanted) {
@@ -171,6 +181,14 @@ frame_result sdl_host::run_frame()
     if (!r.presented && !r.ticked) {
         r.idle_ms = std::max(1.0, (tick_seconds - m_pending) * 1000);
     }
+    if (!m_dirty && m_events.empty() && !m_world->is_ended()) {
+        const std::uint64_t quiet = m_world->quiet_ticks();
+        if (quiet == world::quiet_forever) {
+            r.idle_ms = std::numeric_limits<double>::infinity();
+        } else if (quiet > 0) {
+            r.idle_ms = std::max(r.idle_ms, (static_cast<double>(quiet + 1) * tick_seconds - m_pending) * 1000);
+        }
+    }
     r.running = !is_over();
     return r;
 }
@@ -184,7 +202,9 @@ int sdl_host::play()
             return 0;
         }
         if (f.idle_ms > 0) {
-            SDL_Delay(static_cast<Uint32>(f.idle_ms));
+            // Sleep until input comes or the game can next change; the event stays queued for run_frame.
+            constexpr double longest = 24.0 * 3600 * 1000;
+            SDL_WaitEventTimeout(nullptr, f.idle_ms >= longest ? -1 : static_cast<int>(std::ceil(f.idle_ms)));
         }
     }
 }

@@ -38,7 +38,9 @@ struct frame_result {
     bool running = true;  // false once the game has ended or the window was closed
     bool ticked = false;  // at least one tick ran
     bool presented = false;
-    // How long the caller may wait before the next call without falling behind (0: call again soon).
+    // How long the caller may wait for input before the next call without falling
+    // behind (0: call again soon). On a still screen it runs to the tick that can
+    // change something, and is infinite when none will: wait for input alone.
     double idle_ms = 0;
 };
 
