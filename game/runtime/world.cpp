@@ -54,6 +54,13 @@ void world::start()
     flush();
 }
 
+void world::draw_now()
+{
+    const std::string font = m_font;
+    draw_frame();
+    m_font = font;
+}
+
 bool world::has_scene(std::string_view name) const
 {
     return std::any_of(m_scenes.begin(), m_scenes.end(), [&](const scene_def& s) { return s.name == name; });

@@ -80,6 +80,9 @@ public:
 
     // Enters the first scene; call once before the first tick.
     void start();
+    // Draws the state as it stands, outside any tick: a window's first frame, shown
+    // before the first tick is due. The current font is left as it was.
+    void draw_now();
 
     // One tick: expired timers, then the events in order, then per-tick
     // updates, then additions, removals and a scene change take effect, then drawing.

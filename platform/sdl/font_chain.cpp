@@ -45,8 +45,9 @@ std::vector<font_chain::run> font_chain::runs(std::string_view text) const
         // Joiners and variation selectors stay with the run they modify.
         const bool modifier = cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F);
         if (!modifier && TTF_GlyphIsProvided32(m_primary, cp) == 0) {
-            for (TTF_Font* fb : m_fallbacks) {
-                if (TTF_GlyphIsProvided32(fb, cp) != 0) {
+            for (std::size_t k = 0; k < m_count; ++k) {
+                TTF_Font* fb = m_fallback(k);
+                if (fb != nullptr && TTF_GlyphIsProvided32(fb, cp) != 0) {
                     f = fb;
                     break;
                 }

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -12,8 +13,10 @@ namespace ml {
 // that has them; a colour-emoji font's fixed-size glyphs are scaled to the line.
 class font_chain {
 public:
-    font_chain(TTF_Font* primary, std::vector<TTF_Font*> fallbacks)
-        : m_primary(primary), m_fallbacks(std::move(fallbacks))
+    // fallback(i) gives the i-th of `count` fallbacks (null if it cannot be
+    // opened); it is asked only for text the primary font cannot draw.
+    font_chain(TTF_Font* primary, std::size_t count, std::function<TTF_Font*(std::size_t)> fallback)
+        : m_primary(primary), m_count(count), m_fallback(std::move(fallback))
     {
     }
 
@@ -34,7 +37,8 @@ private:
     double scale_of(TTF_Font* f) const;
 
     TTF_Font* m_primary;
-    std::vector<TTF_Font*> m_fallbacks;
+    std::size_t m_count;
+    std::function<TTF_Font*(std::size_t)> m_fallback;
 };
 
 } // namespace ml

@@ -31,8 +31,25 @@ void raster_worker::restart(std::vector<job> jobs, std::size_t budget_bytes)
 {
     {
         std::lock_guard lock(m_mutex);
-        drop_ready();
-        m_jobs.assign(jobs.begin(), jobs.end());
+        m_wanted.clear();
+        for (const job& j : jobs) {
+            m_wanted.insert(j.id);
+        }
+        for (auto it = m_ready.begin(); it != m_ready.end();) {
+            if (m_wanted.count(it->first) == 0) {
+                m_ready_bytes -= static_cast<std::size_t>(it->second->pitch) * static_cast<std::size_t>(it->second->h);
+                SDL_FreeSurface(it->second);
+                it = m_ready.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        m_jobs.clear();
+        for (job& j : jobs) {
+            if (m_ready.count(j.id) == 0) {
+                m_jobs.push_back(std::move(j));
+            }
+        }
         m_budget = budget_bytes;
     }
     m_wake.notify_all();
@@ -40,7 +57,10 @@ void raster_worker::restart(std::vector<job> jobs, std::size_t budget_bytes)
 
 SDL_Surface* raster_worker::take(const key& id)
 {
-    std::lock_guard lock(m_mutex);
+    std::unique_lock lock(m_mutex);
+    // Drawing it twice would cost more than waiting for the rest of it.
+    m_done.wait(lock, [&] { return m_drawing != id; });
+    m_wanted.erase(id);
     const auto it = m_ready.find(id);
     if (it == m_ready.end()) {
         // Not started yet: the caller draws it now, so skip it here.
@@ -64,6 +84,7 @@ void raster_worker::run()
         }
         const job j = m_jobs.front();
         m_jobs.pop_front();
+        m_drawing = j.id;
         lock.unlock();
         SDL_Surface* s = nullptr;
         if (SDL_RWops* rw = SDL_RWFromFile(j.path.c_str(), "rb")) {
@@ -71,11 +92,13 @@ void raster_worker::run()
             SDL_RWclose(rw);
         }
         lock.lock();
+        m_drawing.reset();
+        m_done.notify_all();
         if (s == nullptr) {
             continue;
         }
         // The key holds the pixel size, so an image drawn for an older window size is never taken.
-        const bool wanted = m_ready.count(j.id) == 0;
+        const bool wanted = m_ready.count(j.id) == 0 && m_wanted.count(j.id) != 0;
         if (wanted) {
             m_ready[j.id] = s;
             m_ready_bytes += static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);

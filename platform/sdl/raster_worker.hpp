@@ -6,6 +6,8 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -31,10 +33,11 @@ public:
     raster_worker(const raster_worker&) = delete;
     raster_worker& operator=(const raster_worker&) = delete;
 
-    // Drops what is queued or ready and works through these instead, in order,
-    // stopping once `budget_bytes` of pixels wait unused.
+    // Works through these jobs instead, in order, stopping once `budget_bytes` of
+    // pixels wait unused. What is ready for one of them is kept; the rest is dropped.
     void restart(std::vector<job> jobs, std::size_t budget_bytes);
-    // The finished image for a key, now owned by the caller; null if not done yet.
+    // The finished image for a key, now owned by the caller; null if not started
+    // yet (it is then taken off the queue). One being drawn right now is waited for.
     SDL_Surface* take(const key& id);
 
 private:
@@ -45,6 +48,9 @@ private:
     std::condition_variable m_wake;
     std::deque<job> m_jobs;
     std::map<key, SDL_Surface*> m_ready;
+    std::optional<key> m_drawing; // the job the thread works on now
+    std::condition_variable m_done;
+    std::set<key> m_wanted; // the jobs of the last restart: an image finished for another is dropped
     std::size_t m_ready_bytes = 0;
     std::size_t m_budget = 0;
     bool m_stop = false;

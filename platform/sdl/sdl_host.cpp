@@ -75,6 +75,9 @@ sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_ho
         return m_painter.measure(std::string(font), std::string(text));
     });
     m_world = make(services{m_frame, m_audio, m_ini, m_recording_prompt, m_links, m_ads, m_process, assets});
+    // The first present shows the first scene as it starts (the splash: all white)
+    // instead of an empty frame, while what the first tick shows rasterizes behind it.
+    m_world->draw_now();
 }
 
 void sdl_host::tick_world()
@@ -330,11 +333,11 @@ bool sdl_host::present(bool force)
     m_shown = m_frame.calls();
     m_card_shown = m_ads.card_visible;
     m_dirty = false;
+    m_painter.keep_ahead(m_world->sprites_ahead());
     render();
     SDL_RenderPresent(m_window.renderer());
-    if (++m_presents % 600 == 0) {
-        m_painter.trim_caches();
-    }
+    ++m_presents;
+    m_painter.trim_caches();
     return true;
 }
 

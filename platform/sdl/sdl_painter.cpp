@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numbers>
+#include <span>
 
 namespace ml {
 
@@ -75,7 +76,9 @@ sdl_painter::~sdl_painter()
         SDL_DestroyTexture(t.tex);
     }
     for (auto& [k, f] : m_fonts) {
-        TTF_CloseFont(f);
+        if (f.font != nullptr) {
+            TTF_CloseFont(f.font);
+        }
     }
 }
 
@@ -142,7 +145,18 @@ void sdl_painter::paint(const std::vector<draw_call>& calls)
 void sdl_painter::paint_unclipped(const std::vector<draw_call>& calls)
 {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    for (const draw_call& c : calls) {
+    // Nothing under an opaque rectangle over the whole scene shows (the splash's
+    // first frames are all white): start from the last one.
+    std::size_t first = 0;
+    for (std::size_t i = calls.size(); i-- > 0;) {
+        const draw_call& c = calls[i];
+        if (c.kind == draw_call::op::rect && c.filled && c.opacity >= 1 && std::min(c.x, c.x2) <= 0 &&
+            std::min(c.y, c.y2) <= 0 && std::max(c.x, c.x2) >= scene_w && std::max(c.y, c.y2) >= scene_h) {
+            first = i;
+            break;
+        }
+    }
+    for (const draw_call& c : std::span(calls).subspan(first)) {
         switch (c.kind) {
         case draw_call::op::sprite: draw_sprite(c); break;
         case draw_call::op::text: draw_text(c); break;
@@ -158,7 +172,7 @@ const font_asset* sdl_painter::font_asset_for(const std::string& name) const
     return f != nullptr ? f : m_assets.font_for(asset_role::dialogue);
 }
 
-TTF_Font* sdl_painter::font(const std::string& name, double size_in_scene)
+TTF_Font* sdl_painter::font(const std::string& name, double size_in_scene, bool fallback)
 {
     const font_asset* f = font_asset_for(name);
     if (f == nullptr) {
@@ -168,13 +182,14 @@ TTF_Font* sdl_painter::font(const std::string& name, double size_in_scene)
     const auto key = std::make_pair(f->file, px);
     const auto it = m_fonts.find(key);
     if (it != m_fonts.end()) {
-        return it->second;
+        it->second.used = m_frame;
+        return it->second.font;
     }
     TTF_Font* font = TTF_OpenFont((m_assets.root() / f->file).c_str(), px);
     if (font == nullptr) {
         std::fprintf(stderr, "midnight-letters: %s: %s\n", f->file.c_str(), TTF_GetError());
     }
-    m_fonts[key] = font;
+    m_fonts[key] = open_font{font, fallback, m_frame};
     return font;
 }
 
@@ -185,13 +200,11 @@ std::optional<font_chain> sdl_painter::chain(const std::string& name)
         return std::nullopt;
     }
     const double size = font_asset_for(name)->size;
-    std::vector<TTF_Font*> fallbacks;
-    for (const font_asset* extra : m_assets.fallback_fonts()) {
-        if (TTF_Font* fb = font(extra->name, size)) {
-            fallbacks.push_back(fb);
-        }
-    }
-    return font_chain(primary, std::move(fallbacks));
+    // The fallbacks are large and seldom needed: opened only for a glyph the font lacks.
+    const auto extras = m_assets.fallback_fonts();
+    return font_chain(primary, extras.size(), [this, extras, size](std::size_t i) {
+        return font(extras[i]->name, size, true);
+    });
 }
 
 double sdl_painter::measure(const std::string& font_name, const std::string& text)
@@ -202,25 +215,49 @@ double sdl_painter::measure(const std::string& font_name, const std::string& tex
 
 void sdl_painter::prefetch()
 {
-    // Backdrops first (the largest, and the likeliest to stall a tap), then portraits, then the rest.
-    const auto rank = [](asset_role role) {
-        return role == asset_role::backdrop ? 0 : role == asset_role::portrait ? 1 : 2;
-    };
-    std::vector<std::pair<int, raster_worker::job>> ranked;
-    for (const auto& [name, s] : m_assets.sprites()) {
-        const auto [pw, ph] = raster_size(s, m_scale);
-        for (std::size_t i = 0; i < s.files.size(); ++i) {
-            if (s.files[i].ends_with(".svg")) {
-                ranked.push_back({rank(s.role), {{name, static_cast<int>(i), pw}, (m_assets.root() / s.files[i]).string(), pw, ph}});
+    // In the order the game needs them, then those named lately; what is already a texture needs nothing.
+    std::vector<std::string> names = m_ahead;
+    for (const auto& [name, when] : m_named) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
+        }
+    }
+    std::vector<raster_worker::job> jobs;
+    for (const std::string& name : names) {
+        const sprite_asset* s = m_assets.sprite(name);
+        if (s == nullptr) {
+            continue;
+        }
+        const auto [pw, ph] = raster_size(*s, m_scale);
+        for (std::size_t i = 0; i < s->files.size(); ++i) {
+            if (s->files[i].ends_with(".svg") && m_sprites.count({name, static_cast<int>(i), 4}) == 0) {
+                jobs.push_back({{name, static_cast<int>(i), pw}, (m_assets.root() / s->files[i]).string(), pw, ph});
             }
         }
     }
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    std::vector<raster_worker::job> jobs;
-    for (auto& r : ranked) {
-        jobs.push_back(std::move(r.second));
+    m_worker.restart(std::move(jobs), 64u << 20);
+}
+
+void sdl_painter::keep_ahead(const std::vector<std::string>& sprites)
+{
+    if (sprites == m_ahead) {
+        return;
     }
-    m_worker.restart(std::move(jobs), 160u << 20);
+    m_ahead = sprites;
+    constexpr std::uint64_t keep_frames = 8;
+    for (const std::string& name : m_ahead) {
+        m_named[name] = m_frame;
+    }
+    std::erase_if(m_named, [&](const auto& n) { return m_frame - n.second > keep_frames; });
+    for (auto it = m_sprites.begin(); it != m_sprites.end();) {
+        if (m_named.count(std::get<0>(it->first)) == 0 && m_frame - it->second.used > keep_frames) {
+            SDL_DestroyTexture(it->second.tex);
+            it = m_sprites.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    prefetch();
 }
 
 sdl_painter::texture* sdl_painter::sprite_texture(const sprite_asset& s, int image, double object_scale)
@@ -513,12 +550,34 @@ void sdl_painter::draw_rect(const draw_call& c, bool rounded)
 
 void sdl_painter::trim_caches()
 {
-    // Texts come and go with every line; sprites are few and kept.
-    constexpr std::uint64_t keep_frames = 600;
+    // Texts come and go with every line, an enlarged sprite with its animation; a
+    // still screen presents once a tap, so a few frames is a few taps.
+    constexpr std::uint64_t keep_frames = 8;
+    const auto stale = [this](std::uint64_t used) { return m_frame - used > keep_frames; };
     for (auto it = m_texts.begin(); it != m_texts.end();) {
-        if (m_frame - it->second.used > keep_frames) {
+        if (stale(it->second.used)) {
             SDL_DestroyTexture(it->second.tex);
             it = m_texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_sprites.begin(); it != m_sprites.end();) {
+        if (std::get<2>(it->first) != 4 && stale(it->second.used)) {
+            SDL_DestroyTexture(it->second.tex);
+            it = m_sprites.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // A fallback font stays while names that need it are on screen.
+    constexpr std::uint64_t keep_font_frames = 600;
+    for (auto it = m_fonts.begin(); it != m_fonts.end();) {
+        if (it->second.fallback && m_frame - it->second.used > keep_font_frames) {
+            if (it->second.font != nullptr) {
+                TTF_CloseFont(it->second.font);
+            }
+            it = m_fonts.erase(it);
         } else {
             ++it;
         }

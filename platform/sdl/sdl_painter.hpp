@@ -42,7 +42,10 @@ public:
     SDL_FRect scene_rect(double x1, double y1, double x2, double y2) const;
     // Width in scene pixels of a text in a font (for the name prompt's caret).
     double measure(const std::string& font, const std::string& text);
-    // Drops cached textures not used for a while.
+    // What to keep drawable: the sprites the game names ahead. Those named are
+    // rasterized ahead on the worker; sprites neither named nor drawn lately are let go.
+    void keep_ahead(const std::vector<std::string>& sprites);
+    // Lets go of texts, enlarged sprites and fallback fonts not drawn lately.
     void trim_caches();
 
 private:
@@ -54,10 +57,15 @@ private:
     };
     using sprite_key = std::tuple<std::string, int, int>; // name, image, size bucket
     using text_key = std::tuple<std::string, int, std::string, int, int>;
+    struct open_font {
+        TTF_Font* font = nullptr;
+        bool fallback = false;
+        std::uint64_t used = 0;
+    };
 
     // The named font, else the dialogue font (texts that name none, or an unknown one).
     const font_asset* font_asset_for(const std::string& name) const;
-    TTF_Font* font(const std::string& name, double size_in_scene);
+    TTF_Font* font(const std::string& name, double size_in_scene, bool fallback = false);
     // A font with the game's fallback fonts behind it, at the current scale.
     std::optional<font_chain> chain(const std::string& name);
     texture* sprite_texture(const sprite_asset& s, int image, double object_scale);
@@ -79,7 +87,11 @@ private:
     float m_offset_x = 0;
     float m_offset_y = 0;
     std::uint64_t m_frame = 0;
-    std::map<std::pair<std::string, int>, TTF_Font*> m_fonts;
+    std::map<std::pair<std::string, int>, open_font> m_fonts;
+    std::vector<std::string> m_ahead;
+    // When each sprite was last named ahead: one that drops out of the list for a tap
+    // or two (a chapter's lookahead slides past it and back) is kept meanwhile.
+    std::map<std::string, std::uint64_t, std::less<>> m_named;
     std::map<sprite_key, texture> m_sprites;
     std::map<text_key, texture> m_texts;
     raster_worker m_worker;
