@@ -122,6 +122,8 @@ void input_recorder::finish()
 {
     flush_idle();
     line("# end of the session at tick " + std::to_string(m_ticks));
+    // The window's game ends its process without unwinding: the file must be written now.
+    m_out.flush();
 }
 
 } // namespace ml

@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_window.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -145,7 +146,15 @@ int run_window(const ml::options& o, ml::game_content& content, ml::input_record
     if (recorder != nullptr) {
         recorder->finish();
     }
-    return code;
+    if (o.script) {
+        return code;
+    }
+    // Every save is on disk, whole, from the moment it is made: tearing down the
+    // sound device, the renderer and the window would only keep a closed game's
+    // process around (stopping the sound thread alone waits out a buffer or two).
+    std::cout.flush();
+    std::cerr.flush();
+    std::_Exit(code);
 }
 
 } // namespace

@@ -50,8 +50,15 @@ bool open_audio()
 
 } // namespace
 
-sdl_audio::sdl_audio(const asset_catalog& assets) : m_assets(assets)
+sdl_audio::sdl_audio(const asset_catalog& assets) : m_assets(assets) {}
+
+bool sdl_audio::open()
 {
+    // Opened for the first sound, behind the first frame: a sound device can take a while.
+    if (m_tried) {
+        return m_open;
+    }
+    m_tried = true;
     Mix_Init(MIX_INIT_OGG);
     {
         const quiet_stderr quiet;
@@ -67,9 +74,11 @@ sdl_audio::sdl_audio(const asset_catalog& assets) : m_assets(assets)
     }
     if (!m_open) {
         std::fprintf(stderr, "midnight-letters: no sound: %s\n", Mix_GetError());
-        return;
+        return false;
     }
     Mix_AllocateChannels(16);
+    set_gain(m_gain);
+    return true;
 }
 
 sdl_audio::~sdl_audio()
@@ -92,11 +101,23 @@ sdl_audio::~sdl_audio()
 void sdl_audio::play(std::string_view name, bool loop)
 {
     const sound_asset* s = m_assets.sound(name);
-    if (!m_open || s == nullptr) {
+    if (s == nullptr || !open()) {
         return;
     }
     const std::string path = (m_assets.root() / s->file).string();
     if (s->role == asset_role::music) {
+        // One track at a time: a track no longer playing lets go of its file and decoder.
+        for (auto other = m_music.begin(); other != m_music.end();) {
+            if (other->first != name) {
+                if (other->first == m_music_name) {
+                    Mix_HaltMusic();
+                }
+                Mix_FreeMusic(other->second);
+                other = m_music.erase(other);
+            } else {
+                ++other;
+            }
+        }
         auto it = m_music.find(name);
         if (it == m_music.end()) {
             it = m_music.emplace(std::string(name), Mix_LoadMUS(path.c_str())).first;

@@ -32,6 +32,9 @@ public:
 
 private:
     const asset_catalog& m_assets;
+    bool open();
+
+    bool m_tried = false;
     bool m_open = false;
     double m_gain = 1;
     std::map<std::string, Mix_Music*, std::less<>> m_music;
