@@ -323,8 +323,10 @@ std::uint64_t world::quiet_ticks() const
         return 0;
     }
     std::uint64_t quiet = quiet_forever;
+    // Under a panel only the panel moves: the rest stands still by the tick's own rule.
+    const object* held = modal();
     for (const auto& o : m_objects) {
-        if (o->is_removed()) {
+        if (o->is_removed() || (held != nullptr && o.get() != held)) {
             continue;
         }
         if (!o->rests()) {
@@ -347,7 +349,11 @@ void world::skip_quiet_ticks(std::uint64_t n)
         return;
     }
     m_ticks += n;
+    const object* held = modal();
     for (auto& o : m_objects) {
+        if (held != nullptr && o.get() != held) {
+            continue;
+        }
         for (int& t : o->m_timers) {
             if (t > 0) {
                 t -= static_cast<int>(n);

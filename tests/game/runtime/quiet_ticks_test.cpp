@@ -17,6 +17,11 @@ struct mover final : object {
     void on_tick(world&) override { x += 1; }
 };
 
+// A panel over the scene: while it lives, the others' clocks stand still.
+struct panel final : object {
+    bool is_modal() const override { return true; }
+};
+
 struct spinner final : object {
     void on_create(world&) override { image_speed = 0.25; }
 };
@@ -41,6 +46,7 @@ struct tiny_world {
         registry.add<mover>("mover");
         registry.add<spinner>("spinner");
         registry.add<timed>("timed");
+        registry.add<panel>("panel");
         scene_def s{"only", "", {}};
         for (auto& k : kinds) {
             s.objects.push_back({k, 0, 0});
@@ -69,6 +75,7 @@ TEST(quiet_ticks, count_until_a_timer_runs_out_and_none_while_anything_moves)
         {{"still", "mover"}, 0},
         {{"spinner"}, 0},
         {{"timed", "mover"}, 0},
+        {{"panel", "mover", "timed"}, world::quiet_forever},
     };
     for (const auto& c : cases) {
         tiny_world t(c.kinds);
