@@ -64,8 +64,8 @@ std::unique_ptr<sdl_window> sdl_window::open(const sdl_window_options& o, std::s
     }
     // The default renderer draws with OpenGL: a window made without it would be
     // made again by the renderer, a second window and a second wait for it to show.
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool gl = driver == nullptr || std::string_view(driver).starts_with("opengl");
+    const char* render_driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool gl = render_driver == nullptr || std::string_view(render_driver).starts_with("opengl");
     w->m_window = gl ? SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
                                         flags | SDL_WINDOW_OPENGL)
                      : nullptr;
