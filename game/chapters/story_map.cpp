@@ -176,8 +176,10 @@ private:
     void link_from(const std::vector<std::string>& from, const std::string& to)
     {
         for (const std::string& f : from) {
-            m_out << "  " << f << " -> " << to << ";\n";
+            // The link back to the game page stands above the first node, joined by no arrow.
+            m_out << "  " << f << " -> " << to << (m_back_link ? " [style=invis]" : "") << ";\n";
         }
+        m_back_link = false;
     }
     void flush_lines();
     // A choice, its reply and the variant frames right after it: one column per option.
@@ -192,6 +194,7 @@ private:
     std::string m_rows;               // plain lines not yet drawn
     int m_row_count = 0;
     int m_last_choice = -1;
+    bool m_back_link = false;
 };
 
 void chapter_graph::flush_lines()
@@ -297,7 +300,11 @@ std::string chapter_graph::build()
           << html(m_s.scene) << ", opening music " << html(m_s.opening_music) << " (loop)</FONT>>];\n"
           << "  node [fontname=\"" << font << "\", fontsize=12, color=\"" << ink << "\", fontcolor=\"" << ink
           << "\", margin=\"0.05,0.02\"];\n"
-          << "  edge [color=\"#666666\", arrowsize=0.7];\n";
+          << "  edge [color=\"#666666\", arrowsize=0.7];\n"
+          << "  back [label=\"← the whole story\", URL=\"game.svg\", tooltip=\"the whole game's map\", "
+             "shape=plaintext, fontcolor=\"#1a5fb4\"];\n";
+    m_tails = {"back"};
+    m_back_link = true;
     int f = 0;
     while (f <= m_s.exit_frame) {
         if (m_s.choice_at(f) != nullptr) {

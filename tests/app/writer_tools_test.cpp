@@ -45,6 +45,7 @@ TEST(writer_tools, map_draws_a_page_a_chapter_and_a_game_page_linking_them)
         EXPECT_TRUE(has(game, std::string("xlink:href=\"") + chapter + ".svg\"")) << chapter;
         const std::string page = test::read_text(out / (std::string(chapter) + ".svg"));
         EXPECT_TRUE(page.starts_with("<?xml")) << chapter;
+        EXPECT_TRUE(has(page, "xlink:href=\"game.svg\"")) << chapter << " links back";
         EXPECT_TRUE(std::filesystem::exists(out / (std::string(chapter) + ".dot"))) << chapter;
     }
     const std::string two = test::read_text(out / "chapter_02.svg");

@@ -70,6 +70,7 @@ TEST(story_map, a_chapter_page_shows_its_frames_changes_choices_branches_and_ech
         const char* why;
     } expected[] = {
         {"digraph \"chapter_02\"", "one graph a chapter"},
+        {"URL=\"game.svg\"", "a link back to the whole game's page"},
         {"Chapter 02 · Dear &lt;Chris&gt; &amp; co", "the title card's texts, escaped"},
         {"chapter_02.txt: chapter_02 in myroom_chapter_02, opening music bgm_calm_night (loop)", "where it lives"},
         {"The desk. / Midnight.", "a line break of the box shown as a slash"},
