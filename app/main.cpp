@@ -140,6 +140,11 @@ int run_window(const ml::options& o, ml::game_content& content, ml::input_record
     }
     if (recorder != nullptr) {
         recorder->start(host.save_text());
+        if (o.show_ads) {
+            // The card's taps never reach the game, so they are not in the file; a replay
+            // with the card would lose the next tap to it.
+            recorder->comment("recorded with --show-ads: replay without it");
+        }
         host.set_recorder(recorder);
     }
     const int code = o.script ? (ml::run_script(host, script, std::cout) == 0 ? 0 : 1) : host.play();
