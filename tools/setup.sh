@@ -23,7 +23,7 @@ packages=(
 )
 # Only the tests need these: the package checks and the Debian package build.
 if [ "$mode" = test ]; then
-  packages+=(lintian desktop-file-utils appstream dpkg-dev xvfb x11-utils)
+  packages+=(lintian desktop-file-utils appstream dpkg-dev xvfb x11-utils xdotool)
   # The sanitized build and the fuzz targets (tools/sanitize.sh).
   packages+=(clang libclang-rt-dev)
 fi

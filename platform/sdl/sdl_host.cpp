@@ -391,9 +391,7 @@ void sdl_host::pump(bool deliver)
             if (e.key.keysym.sym == SDLK_F5 && e.key.repeat == 0) {
                 m_reload_wanted = m_reload != nullptr;
             } else if (e.key.keysym.sym == SDLK_F11) {
-                SDL_Window* w = m_window.window();
-                const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-                SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                m_window.set_full_screen(!m_window.is_full_screen());
                 m_dirty = true;
             } else if (deliver && !m_ads.card_visible) {
                 const int code = game_key(e.key.keysym);

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_services.hpp"
 
 #include "platform/sdl/sdl_painter.hpp"
+#include "platform/sdl/text_field.hpp"
 
 #include <SDL.h>
 
@@ -24,30 +25,6 @@ constexpr double panel_l = 130, panel_t = 190, panel_r = 670, panel_b = 400;
 constexpr double field_l = 160, field_t = 262, field_r = 640, field_b = 302;
 constexpr double ok_l = 400, ok_r = 520, cancel_l = 530, cancel_r = 640, button_t = 330, button_b = 372;
 
-std::size_t prev_char(const std::string& s, std::size_t i)
-{
-    if (i == 0) {
-        return 0;
-    }
-    --i;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) {
-        --i;
-    }
-    return i;
-}
-
-std::size_t next_char(const std::string& s, std::size_t i)
-{
-    if (i >= s.size()) {
-        return s.size();
-    }
-    ++i;
-    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) {
-        ++i;
-    }
-    return i;
-}
-
 } // namespace
 
 void sdl_links::open(std::string_view address)
@@ -59,9 +36,10 @@ void sdl_links::open(std::string_view address)
     }
 }
 
-void sdl_prompt::draw(std::string_view message, const std::string& text, std::size_t caret,
-                      const std::string& composing, bool caret_on)
+void sdl_prompt::draw(std::string_view message, const text_field& edit, const std::string& composing, bool caret_on)
 {
+    const std::string& text = edit.text();
+    const std::size_t caret = edit.caret();
     draw_list panel;
     const auto crossed = corner_colours::crossed(white, silver);
     panel.rect(0, 0, 800, 600, colour{0, 0, 0}, 0.45, true);
@@ -76,6 +54,11 @@ void sdl_prompt::draw(std::string_view message, const std::string& text, std::si
     const double shift = before > room ? before - room : 0;
     const double tx = field_l + 12 - shift;
     draw_list field;
+    if (edit.has_selection()) {
+        const double from = tx + m_painter.measure(dialogue_font, text.substr(0, edit.selection_start()));
+        const double to = tx + m_painter.measure(dialogue_font, text.substr(0, edit.selection_end()));
+        field.rect(from, field_t + 7, to, field_b - 7, amber, 0.45, true);
+    }
     field.text(dialogue_font, tx, field_t + 9, text.substr(0, caret) + composing + text.substr(caret), 0, 0,
                corner_colours::plain(white), 1);
     field.mark_last_literal();
@@ -112,8 +95,8 @@ std::string sdl_prompt::ask(std::string_view message, std::string_view filled)
         m_answers.pop_front();
         return answer;
     }
-    std::string text(filled);
-    std::size_t caret = text.size();
+    // The filled-in name is selected: typing replaces it, an arrow key keeps it.
+    text_field edit{std::string(filled)};
     std::string composing;
     const SDL_FRect f = m_painter.scene_rect(field_l, field_t, field_r, field_b);
     SDL_Rect input_rect{static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w), static_cast<int>(f.h)};
@@ -131,8 +114,7 @@ std::string sdl_prompt::ask(std::string_view message, std::string_view filled)
                 done = true;
                 break;
             case SDL_TEXTINPUT:
-                text.insert(caret, e.text.text);
-                caret += std::char_traits<char>::length(e.text.text);
+                edit.type(e.text.text);
                 composing.clear();
                 break;
             case SDL_TEXTEDITING: composing = e.edit.text; break;
@@ -140,31 +122,30 @@ std::string sdl_prompt::ask(std::string_view message, std::string_view filled)
                 const SDL_Keycode k = e.key.keysym.sym;
                 const bool ctrl = (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
                 if (k == SDLK_RETURN || k == SDLK_KP_ENTER) {
-                    result = text;
+                    result = edit.text();
                     done = true;
                 } else if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) {
                     done = true;
-                } else if (k == SDLK_BACKSPACE && caret > 0) {
-                    const std::size_t p = prev_char(text, caret);
-                    text.erase(p, caret - p);
-                    caret = p;
-                } else if (k == SDLK_DELETE && caret < text.size()) {
-                    text.erase(caret, next_char(text, caret) - caret);
+                } else if (k == SDLK_BACKSPACE) {
+                    edit.backspace();
+                } else if (k == SDLK_DELETE) {
+                    edit.erase_forward();
                 } else if (k == SDLK_LEFT) {
-                    caret = prev_char(text, caret);
+                    edit.left();
                 } else if (k == SDLK_RIGHT) {
-                    caret = next_char(text, caret);
+                    edit.right();
                 } else if (k == SDLK_HOME) {
-                    caret = 0;
+                    edit.home();
                 } else if (k == SDLK_END) {
-                    caret = text.size();
+                    edit.end();
+                } else if (ctrl && k == SDLK_a) {
+                    edit.select_all();
                 } else if (ctrl && k == SDLK_v && SDL_HasClipboardText()) {
                     char* clip = SDL_GetClipboardText();
                     std::string pasted(clip);
                     SDL_free(clip);
                     std::erase_if(pasted, [](char c) { return c == '\n' || c == '\r'; });
-                    text.insert(caret, pasted);
-                    caret += pasted.size();
+                    edit.type(pasted);
                 }
                 frames = 0;
                 break;
@@ -194,7 +175,7 @@ std::string sdl_prompt::ask(std::string_view message, std::string_view filled)
                 }
                 const SDL_FPoint p = m_painter.to_scene(px, py);
                 if (p.y >= button_t && p.y <= button_b && p.x >= ok_l && p.x <= ok_r) {
-                    result = text;
+                    result = edit.text();
                     done = true;
                 } else if (p.y >= button_t && p.y <= button_b && p.x >= cancel_l && p.x <= cancel_r) {
                     done = true;
@@ -205,7 +186,7 @@ std::string sdl_prompt::ask(std::string_view message, std::string_view filled)
             }
         }
         if (!done) {
-            draw(message, text, caret, composing, (frames / 30) % 2 == 0);
+            draw(message, edit, composing, (frames / 30) % 2 == 0);
             ++frames;
             SDL_Delay(16);
         }

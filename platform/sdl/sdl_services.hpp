@@ -14,6 +14,8 @@ struct SDL_Renderer;
 
 namespace ml {
 
+class text_field;
+
 class sdl_painter;
 
 class sdl_links final : public links {
@@ -45,8 +47,7 @@ public:
     bool quit_requested = false;
 
 private:
-    void draw(std::string_view message, const std::string& text, std::size_t caret, const std::string& composing,
-              bool caret_on);
+    void draw(std::string_view message, const text_field& edit, const std::string& composing, bool caret_on);
 
     SDL_Renderer* m_renderer;
     sdl_painter& m_painter;

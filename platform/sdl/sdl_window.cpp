@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 #include <SDL_ttf.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -58,10 +60,8 @@ std::unique_ptr<sdl_window> sdl_window::open(const sdl_window_options& o, std::s
     }
     w->m_ttf = true;
     IMG_Init(IMG_INIT_PNG);
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (o.fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
+    // Full screen comes after, where a window manager can grant it.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     // The default renderer draws with OpenGL: a window made without it would be
     // made again by the renderer, a second window and a second wait for it to show.
     const char* render_driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
@@ -77,6 +77,9 @@ std::unique_ptr<sdl_window> sdl_window::open(const sdl_window_options& o, std::s
         return nullptr;
     }
     SDL_SetWindowMinimumSize(w->m_window, 320, 240);
+    if (o.fullscreen) {
+        w->set_full_screen(true);
+    }
     w->m_renderer = SDL_CreateRenderer(w->m_window, -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (w->m_renderer == nullptr) {
@@ -87,6 +90,52 @@ std::unique_ptr<sdl_window> sdl_window::open(const sdl_window_options& o, std::s
         return nullptr;
     }
     return w;
+}
+
+bool sdl_window::can_go_full_screen() const
+{
+#if defined(SDL_VIDEO_DRIVER_X11) && defined(ML_HAVE_X11)
+    // On a bare X server nobody honours the request: SDL would draw a full-screen
+    // frame into the unchanged window. A window manager announces itself on the root.
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(m_window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        Display* d = info.info.x11.display;
+        const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+        if (check == None) {
+            return false;
+        }
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        const int r = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type, &format,
+                                         &count, &after, &data);
+        if (data != nullptr) {
+            XFree(data);
+        }
+        return r == Success && type == XA_WINDOW && count == 1;
+    }
+#endif
+    return true;
+}
+
+bool sdl_window::set_full_screen(bool full)
+{
+    if (full && !can_go_full_screen()) {
+        if (!m_told_no_full_screen) {
+            std::fprintf(stderr, "midnight-letters: full screen needs a window manager; the game stays in its window\n");
+            m_told_no_full_screen = true;
+        }
+        return false;
+    }
+    return SDL_SetWindowFullscreen(m_window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0;
+}
+
+bool sdl_window::is_full_screen() const
+{
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 sdl_window::~sdl_window()

@@ -24,6 +24,11 @@ public:
     sdl_window& operator=(const sdl_window&) = delete;
 
     SDL_Window* window() const { return m_window; }
+    // Full screen on or off; where it cannot be had (no window manager) the
+    // window stays as it is, says so once, and the answer is false.
+    bool set_full_screen(bool full);
+    bool is_full_screen() const;
+    bool can_go_full_screen() const;
     SDL_Renderer* renderer() const { return m_renderer; }
 
 private:
@@ -33,6 +38,7 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     bool m_ttf = false;
     bool m_sdl = false;
+    bool m_told_no_full_screen = false;
 };
 
 } // namespace ml

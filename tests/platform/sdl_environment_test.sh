@@ -55,5 +55,26 @@ if command -v xvfb-run > /dev/null && command -v xprop > /dev/null; then
   fi
 fi
 
+# F11 on a bare X server (no window manager to grant full screen): the window
+# stays as it is, says so once, and shows its whole frame.
+if command -v xvfb-run > /dev/null && command -v xdotool > /dev/null && command -v xwininfo > /dev/null; then
+  SDL_AUDIODRIVER=dummy timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" sh -c '
+    "$1" --data-dir "$2" 2> "$2/f11.err" & pid=$!
+    for i in 1 2 3 4 5 6 7 8 9 10; do
+      sleep 1
+      xdotool search --name "Midnight Letters" > /dev/null 2>&1 && break
+    done
+    xdotool search --name "Midnight Letters" windowfocus > /dev/null 2>&1
+    xdotool key F11; sleep 1; xdotool key F11; sleep 1
+    xwininfo -name "Midnight Letters" | grep -E "Width|Height"
+    kill "$pid"' sh "$program" "$work" > "$work/f11" 2>&1
+  if grep -q "Width: 800" "$work/f11" && grep -q "Height: 600" "$work/f11" &&
+     [ "$(grep -c "full screen needs a window manager" "$work/f11.err")" -eq 1 ]; then
+    ok
+  else
+    cat "$work/f11" "$work/f11.err"; fail "F11 without a window manager"
+  fi
+fi
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

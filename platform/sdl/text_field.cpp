@@ -1,0 +1,102 @@
+#include "platform/sdl/text_field.hpp"
+
+namespace ml {
+
+namespace {
+
+bool is_continuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+std::size_t prev_char(const std::string& s, std::size_t i)
+{
+    if (i == 0) {
+        return 0;
+    }
+    --i;
+    while (i > 0 && is_continuation(s[i])) {
+        --i;
+    }
+    return i;
+}
+
+std::size_t next_char(const std::string& s, std::size_t i)
+{
+    if (i >= s.size()) {
+        return s.size();
+    }
+    ++i;
+    while (i < s.size() && is_continuation(s[i])) {
+        ++i;
+    }
+    return i;
+}
+
+} // namespace
+
+text_field::text_field(std::string text) : m_text(std::move(text))
+{
+    select_all();
+}
+
+void text_field::erase_selection()
+{
+    const std::size_t from = selection_start();
+    m_text.erase(from, selection_end() - from);
+    m_caret = m_anchor = from;
+}
+
+void text_field::type(std::string_view s)
+{
+    erase_selection();
+    m_text.insert(m_caret, s);
+    m_caret += s.size();
+    m_anchor = m_caret;
+}
+
+void text_field::backspace()
+{
+    if (!has_selection()) {
+        m_anchor = prev_char(m_text, m_caret);
+    }
+    erase_selection();
+}
+
+void text_field::erase_forward()
+{
+    if (!has_selection()) {
+        m_anchor = next_char(m_text, m_caret);
+    }
+    erase_selection();
+}
+
+void text_field::left()
+{
+    m_caret = has_selection() ? selection_start() : prev_char(m_text, m_caret);
+    m_anchor = m_caret;
+}
+
+void text_field::right()
+{
+    m_caret = has_selection() ? selection_end() : next_char(m_text, m_caret);
+    m_anchor = m_caret;
+}
+
+void text_field::home()
+{
+    m_caret = m_anchor = 0;
+}
+
+void text_field::end()
+{
+    m_caret = m_anchor = m_text.size();
+}
+
+void text_field::select_all()
+{
+    m_anchor = 0;
+    m_caret = m_text.size();
+}
+
+} // namespace ml
