@@ -66,14 +66,15 @@ bool sdl_audio::open()
     }
     if (!m_open) {
         // No sound device (a server, a test run): play into a silent one, so
-        // that music still starts, ends and is asked about truly.
+        // that music still starts, ends and is asked about truly. Over any
+        // driver named in the environment, since that one just failed.
         std::fprintf(stderr, "midnight-letters: no sound device found, so the game plays silently\n");
+        const quiet_stderr quiet;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         m_open = open_audio();
     }
     if (!m_open) {
-        std::fprintf(stderr, "midnight-letters: no sound: %s\n", Mix_GetError());
         return false;
     }
     Mix_AllocateChannels(16);

@@ -11,7 +11,8 @@ passed=0
 failed=0
 ok() { passed=$((passed + 1)); }
 fail() { echo "FAIL: $*"; failed=$((failed + 1)); }
-printf 'tick 5\nstate\n' > "$work/five.cmd"
+# Past the splash: its sound opens the sound device.
+printf 'tick 200\ntap 400 300\ntick 60\nstate\n' > "$work/menu.cmd"
 
 # No display, no driver chosen: refused at once, non-zero, with the way out.
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 "$program" --data-dir "$work" > "$work/out" 2> "$work/err"
@@ -24,17 +25,20 @@ else
 fi
 
 # The offscreen driver asked for by name still plays; the sound, whatever the
-# machine has, is at most one line of ours and none of the libraries'.
-env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_AUDIODRIVER SDL_VIDEODRIVER=offscreen timeout 60 \
-  "$program" --data-dir "$work" --script "$work/five.cmd" > "$work/out" 2> "$work/err"
-status=$?
-if [ "$status" -eq 0 ] && grep -q '"tick":5' "$work/out"; then ok; else cat "$work/err"; fail "offscreen: exit status $status"; fi
-lines=$(grep -c . "$work/err")
-if [ "$lines" -eq 0 ] || { [ "$lines" -eq 1 ] && grep -qx "midnight-letters: no sound device found, so the game plays silently" "$work/err"; }; then
-  ok
-else
-  cat "$work/err"; fail "sound: $lines lines on standard error"
-fi
+# machine has, is at most one line of ours and none of the libraries', with no
+# driver named and with one named that may fail.
+for audio in "" alsa; do
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER="$audio" SDL_VIDEODRIVER=offscreen timeout 60 \
+    "$program" --data-dir "$work" --script "$work/menu.cmd" > "$work/out" 2> "$work/err"
+  status=$?
+  if [ "$status" -eq 0 ] && grep -q '"scene":"myroom_title"' "$work/out"; then ok; else cat "$work/err"; fail "offscreen: exit status $status"; fi
+  lines=$(grep -c . "$work/err")
+  if [ "$lines" -eq 0 ] || { [ "$lines" -eq 1 ] && grep -qx "midnight-letters: no sound device found, so the game plays silently" "$work/err"; }; then
+    ok
+  else
+    cat "$work/err"; fail "sound driver '$audio': $lines lines on standard error"
+  fi
+done
 
 # Under an X server the window carries the game's icon and the class its desktop entry names.
 if command -v xvfb-run > /dev/null && command -v xprop > /dev/null; then
