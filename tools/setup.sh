@@ -3,14 +3,16 @@
 # it or runs every test:
 #   tools/setup.sh play [game options]
 #   tools/setup.sh test
+#   tools/setup.sh web          the browser version, into build-web/
+#   tools/setup.sh serve [--port N]   serve build-web/ on 127.0.0.1
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode="${1:-play}"
 [ $# -gt 0 ] && shift
 case "$mode" in
-  play | test) ;;
-  *) echo "usage: tools/setup.sh play|test [game options]" >&2; exit 2 ;;
+  play | test | web | serve) ;;
+  *) echo "usage: tools/setup.sh play|test|web|serve [options]" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -27,6 +29,10 @@ if [ "$mode" = test ]; then
   # The sanitized build and the fuzz targets (tools/sanitize.sh).
   packages+=(clang libclang-rt-dev)
 fi
+# The browser version's tools: emscripten, and Chromium and Node for its tests.
+case "$mode" in
+  web | serve | test) packages+=(emscripten chromium nodejs) ;;
+esac
 
 echo "setup: checking the packages the game needs"
 missing=()
@@ -64,5 +70,20 @@ case "$mode" in
     ctest --test-dir build --output-on-failure -j "$jobs"
     echo "setup: the sanitized build of every test, and the fuzz targets, in build-sanitize/"
     bash tools/sanitize.sh
+    echo "setup: building the browser version in build-web/ and playing it in Chromium"
+    bash tools/web/build.sh
+    bash tools/web/test.sh
+    ;;
+  web | serve)
+    if [ "$mode" = web ] || [ ! -f build-web/index.html ]; then
+      # The desktop build's SVG renderer draws the page's icon.
+      mkdir -p build
+      cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > build/configure.log 2>&1 || { cat build/configure.log; exit 1; }
+      cmake --build build -j "$jobs" --target svg_preview
+      bash tools/web/build.sh
+    fi
+    if [ "$mode" = serve ]; then
+      exec node tools/web/serve.mjs build-web "$@"
+    fi
     ;;
 esac

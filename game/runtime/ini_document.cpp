@@ -3,7 +3,9 @@
 #include "game/runtime/text_scan.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace ml {
 
@@ -104,8 +106,27 @@ std::string quote(std::string_view s)
 std::string format_number(double value)
 {
     char buf[64];
+#if defined(__cpp_lib_to_chars)
     const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
+#else
+    // Without floating-point to_chars (the browser build's C++ library): whole numbers as
+    // to_chars writes them, anything else in the fewest digits that read back equal.
+    if (!std::isfinite(value)) {
+        return "0";
+    }
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        std::snprintf(buf, sizeof buf, "%.0f", value);
+        return buf;
+    }
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+        if (std::strtod(buf, nullptr) == value) {
+            break;
+        }
+    }
+    return buf;
+#endif
 }
 
 ini_document ini_document::parse(std::string_view text)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace ml {
 
@@ -87,12 +89,26 @@ std::optional<double> parse_number(std::string_view text)
         text.remove_prefix(1);
     }
     double value = 0;
+#if defined(__cpp_lib_to_chars)
     const char* first = text.data();
     const char* last = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec != std::errc() || ptr != last || text.empty() || !std::isfinite(value)) {
         return std::nullopt;
     }
+#else
+    // A C++ library without floating-point from_chars (the browser build's): strtod reads
+    // the same decimal syntax, once what from_chars refuses (spaces, hex) is refused first.
+    if (text.empty() || text.find_first_of(" \t\r\nxXpP") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string copy(text);
+    char* end = nullptr;
+    value = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+#endif
     return value;
 }
 

@@ -1,0 +1,83 @@
+# The browser build, when configured with emscripten (tools/setup.sh web does:
+# emcmake cmake -S . -B build-web). The result is a folder of static files:
+# index.html and what it loads, served as they are by any web server.
+#
+# The first download holds the code and every asset but the ones listed in
+# ML_WEB_LATE_FILES (the big fallback fonts and the music): the page fetches
+# those once the first frame is on screen, and the game picks each up as it lands.
+
+enable_language(C)
+include(${CMAKE_CURRENT_LIST_DIR}/web_deps.cmake)
+
+set(ML_WEB_LATE_FILES fonts/DroidSansFallbackFull.ttf fonts/NotoColorEmoji.ttf "audio/bgm_*.ogg"
+  CACHE STRING "Asset files (globs, relative to the asset folder) fetched after the first frame")
+
+# No floating-point to_chars here (the save file's numbers take another route,
+# see format_number), and no threads without special server headers.
+file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
+add_library(ml_game STATIC ${WEB_GAME_SOURCES})
+target_include_directories(ml_game PUBLIC ${CMAKE_SOURCE_DIR})
+
+include(${CMAKE_SOURCE_DIR}/cmake/assets.cmake)
+
+file(GLOB WEB_SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp)
+set(WEB_APP_SOURCES ${ML_WEB_APP_SOURCES})
+add_executable(midnight-letters ${WEB_APP_SOURCES} ${WEB_SDL_SOURCES})
+target_link_libraries(midnight-letters PRIVATE ml_game ml_web_sdl)
+set_target_properties(midnight-letters PROPERTIES SUFFIX ".js")
+add_dependencies(midnight-letters game_assets)
+
+set(WEB_PRELOAD_EXCLUDES)
+foreach(pattern IN LISTS ML_WEB_LATE_FILES)
+  get_filename_component(name ${pattern} NAME)
+  list(APPEND WEB_PRELOAD_EXCLUDES "SHELL:--exclude-file *${name}")
+endforeach()
+
+target_link_options(midnight-letters PRIVATE
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sSTACK_SIZE=1MB
+  # The name prompt waits for the page's text field inside a tick.
+  -sASYNCIFY=1
+  -sASYNCIFY_STACK_SIZE=65536
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js
+  -sEXPORTED_FUNCTIONS=_main,_ml_web_state,_ml_web_where
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall,addRunDependency,removeRunDependency
+  -sMINIFY_HTML=0
+  ${WEB_PRELOAD_EXCLUDES}
+  "SHELL:--preload-file ${ASSET_OUT}@/assets"
+  "SHELL:--exclude-file .*.stamp")
+set_property(TARGET midnight-letters APPEND PROPERTY LINK_DEPENDS
+  ${ASSET_OUT}/.files.stamp ${AUDIO_DEPS})
+
+# The page, its manifest and icons, and files.js: every file of the site and a
+# version that changes with any of them, for the offline cache.
+set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/platform/sdl/web)
+set(WEB_PAGE_FILES index.html page.js page.css sw.js manifest.webmanifest)
+set(WEB_PAGE_COPY)
+foreach(f IN LISTS WEB_PAGE_FILES)
+  list(APPEND WEB_PAGE_COPY COMMAND ${CMAKE_COMMAND} -E copy ${WEB_PAGE_DIR}/${f} ${CMAKE_BINARY_DIR}/${f})
+endforeach()
+list(TRANSFORM WEB_PAGE_FILES PREPEND ${WEB_PAGE_DIR}/ OUTPUT_VARIABLE WEB_PAGE_SOURCES)
+
+set(ML_WEB_ICON_SVG ${CMAKE_SOURCE_DIR}/platform/sdl/web/icon.svg CACHE FILEPATH "The home-screen icon")
+set(ML_SVG_PREVIEW "" CACHE FILEPATH "A desktop build's svg_preview, to draw the icon's PNG sizes")
+set(WEB_ICON_COMMANDS COMMAND ${CMAKE_COMMAND} -E copy ${ML_WEB_ICON_SVG} ${CMAKE_BINARY_DIR}/icon.svg)
+if(ML_SVG_PREVIEW)
+  list(APPEND WEB_ICON_COMMANDS
+    COMMAND ${ML_SVG_PREVIEW} ${CMAKE_BINARY_DIR}/icon-192.png 1 ${ML_WEB_ICON_SVG}
+    COMMAND ${ML_SVG_PREVIEW} ${CMAKE_BINARY_DIR}/icon-512.png 2.6667 ${ML_WEB_ICON_SVG})
+endif()
+
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/files.js
+  ${WEB_PAGE_COPY}
+  ${WEB_ICON_COMMANDS}
+  COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR} "-DLATE=${ML_WEB_LATE_FILES}"
+          -P ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
+  DEPENDS midnight-letters ${WEB_PAGE_SOURCES} ${ML_WEB_ICON_SVG} ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
+          ${ASSET_OUT}/.files.stamp ${AUDIO_DEPS}
+  COMMENT "Laying out the web page"
+  VERBATIM)
+add_custom_target(web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/files.js)

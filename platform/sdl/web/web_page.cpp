@@ -1,0 +1,68 @@
+#include "platform/sdl/web/web_page.hpp"
+
+#include <emscripten.h>
+
+#include <string>
+
+namespace {
+
+// clang-format off
+EM_ASYNC_JS(int, js_persist_save, (), {
+    return (await mlWeb.persist()) ? 1 : 0;
+});
+
+EM_ASYNC_JS(int, js_ask, (const char* message, const char* filled), {
+    const answer = await mlWeb.ask(UTF8ToString(message), UTF8ToString(filled));
+    mlWeb.answer = answer;
+    return answer === null ? -1 : lengthBytesUTF8(answer);
+});
+
+EM_JS(void, js_take_answer, (char* out, int size), {
+    stringToUTF8(mlWeb.answer || '', out, size);
+    mlWeb.answer = null;
+});
+
+EM_JS(void, js_open_link, (const char* address), { mlWeb.openLink(UTF8ToString(address)); });
+EM_JS(void, js_show_ended, (), { mlWeb.showEnded(); });
+EM_JS(int, js_take_restart, (), {
+    const wanted = mlWeb.restartWanted;
+    mlWeb.restartWanted = false;
+    return wanted ? 1 : 0;
+});
+EM_JS(void, js_presented, (), { mlWeb.presented(); });
+EM_JS(int, js_take_key, (), { return mlWeb.keys.length ? mlWeb.keys.shift() : -1; });
+EM_JS(int, js_files_arrived, (), { return mlWeb.arrived; });
+EM_JS(void, js_want_file, (const char* path), { mlWeb.want(UTF8ToString(path)); });
+EM_JS(int, js_viewport_width, (), { return Math.max(1, Math.round(window.innerWidth)); });
+EM_JS(int, js_viewport_height, (), { return Math.max(1, Math.round(window.innerHeight)); });
+// clang-format on
+
+} // namespace
+
+namespace ml::web_page {
+
+bool persist_save() { return js_persist_save() != 0; }
+
+std::optional<std::string> ask(std::string_view message, std::string_view filled)
+{
+    const int bytes = js_ask(std::string(message).c_str(), std::string(filled).c_str());
+    if (bytes < 0) {
+        return std::nullopt;
+    }
+    std::string out(static_cast<std::size_t>(bytes) + 1, '\0');
+    js_take_answer(out.data(), bytes + 1);
+    out.resize(static_cast<std::size_t>(bytes));
+    return out;
+}
+
+void open_link(std::string_view address) { js_open_link(std::string(address).c_str()); }
+void show_ended() { js_show_ended(); }
+bool take_restart() { return js_take_restart() != 0; }
+void presented() { js_presented(); }
+int take_key() { return js_take_key(); }
+int files_arrived() { return js_files_arrived(); }
+void want_file(std::string_view path) { js_want_file(std::string(path).c_str()); }
+int viewport_width() { return js_viewport_width(); }
+int viewport_height() { return js_viewport_height(); }
+
+} // namespace ml::web_page

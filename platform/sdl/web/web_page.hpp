@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The page around the game in a browser (page.js). Calls that wait
+// (persist_save, ask) give the browser back its event loop meanwhile; the rest
+// return at once. What happens on the page is polled, once a frame, so that
+// nothing calls into the game in the middle of a frame.
+namespace ml::web_page {
+
+// Copies the save folder to the browser's persistent storage and waits until
+// it is there; false when storage is refused or full.
+bool persist_save();
+// Shows the page's text field; the answer, or nothing for Cancel.
+std::optional<std::string> ask(std::string_view message, std::string_view filled);
+void open_link(std::string_view address);
+// The quiet screen shown once the game has ended; a tap on it asks for a restart.
+void show_ended();
+bool take_restart();
+// A frame was presented; after the first, the loading cover goes and the late files start.
+void presented();
+// A key the page made (the back gesture's Backspace), or -1.
+int take_key();
+// How many late files have landed in the file system so far.
+int files_arrived();
+// A late file the game needs now: fetched before the others.
+void want_file(std::string_view path);
+// The page's size in CSS pixels.
+int viewport_width();
+int viewport_height();
+
+} // namespace ml::web_page

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/runtime/file_ini_store.hpp"
+#include "game/runtime/ini_store.hpp"
+#include "game/runtime/text_prompt.hpp"
+
+#include <deque>
+#include <filesystem>
+#include <string>
+
+namespace ml {
+
+// The ini store on the browser's persistent storage: the file is written with
+// the same atomic rule into the save folder (kept in IndexedDB by the page),
+// and close() returns once that folder is on storage, so a save that returns
+// true survives a closed tab.
+class web_ini_store final : public ini_store {
+public:
+    explicit web_ini_store(std::filesystem::path directory) : m_files(std::move(directory)) {}
+
+    void open(std::string_view file) override;
+    std::string read_text(std::string_view section, std::string_view key, std::string_view fallback) override;
+    double read_number(std::string_view section, std::string_view key, double fallback) override;
+    void write_text(std::string_view section, std::string_view key, std::string_view value) override;
+    void write_number(std::string_view section, std::string_view key, double value) override;
+    bool close() override;
+
+    const std::filesystem::path& directory() const { return m_files.directory(); }
+
+private:
+    file_ini_store m_files;
+    bool m_written = false;
+};
+
+// The name prompt as the page's text field, which brings up a phone's keyboard
+// and takes whatever it types. The game waits meanwhile (the browser does not).
+class web_prompt final : public text_prompt {
+public:
+    std::string ask(std::string_view message, std::string_view filled) override;
+    // Answers given ahead (a scripted run) are returned without showing the field.
+    void queue(std::string answer) { m_answers.push_back(std::move(answer)); }
+    bool is_open() const { return m_open; }
+
+private:
+    std::deque<std::string> m_answers;
+    bool m_open = false;
+};
+
+} // namespace ml

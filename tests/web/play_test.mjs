@@ -1,0 +1,179 @@
+// The browser build played by touch in headless Chromium, as a phone would:
+// a landscape touch screen of 844 x 390 CSS pixels at a pixel ratio of 3.
+//   node tests/web/play_test.mjs BUILD_WEB_DIR
+// From the splash to chapter 2 by taps only, a name typed through the text
+// field, the save kept across a reload, and a reload with the network cut.
+import { Browser } from './cdp.mjs';
+import { phonePage, game } from './phone.mjs';
+import { serve } from '../../tools/web/serve.mjs';
+import { strict as assert } from 'node:assert';
+import { existsSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+
+const site = resolve(process.argv[2] || 'build-web');
+if (!existsSync(join(site, 'index.html'))) {
+  console.error(`${join(site, 'index.html')} is missing: build the web version first`);
+  process.exit(1);
+}
+
+async function firstFrame(page) {
+  await page.until('window.mlWeb && mlWeb.firstFrameAt > 0', { timeoutMs: 60000, what: 'the first frame' });
+}
+
+const results = [];
+async function check(name, fn) {
+  const started = Date.now();
+  try {
+    await fn();
+    results.push({ name, ok: true });
+    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    results.push({ name, ok: false });
+    console.log(`FAIL ${name}\n     ${String(e.stack || e).split('\n').join('\n     ')}`);
+  }
+}
+
+const { server, port, stats } = await serve(site, 0);
+const url = `http://127.0.0.1:${port}/index.html`;
+const browser = await Browser.launch();
+let page;
+const name = 'Zoë 李';
+
+try {
+  page = await phonePage(browser);
+  const g = game(page);
+
+  await check('the page opens at the phone viewport and draws its first frame', async () => {
+    await page.navigate(url);
+    await firstFrame(page);
+    const v = await page.evaluate(`({ w: innerWidth, h: innerHeight, dpr: devicePixelRatio,
+      cw: Module.canvas.width, ch: Module.canvas.height, touch: navigator.maxTouchPoints })`);
+    assert.deepEqual([v.w, v.h, v.dpr], [844, 390, 3]);
+    assert.deepEqual([v.cw, v.ch], [844 * 3, 390 * 3], 'the canvas is drawn at the device pixel ratio');
+    assert.ok(v.touch > 0, 'a touch screen');
+    assert.equal((await g.state()).scene.startsWith('myroom_'), true);
+  });
+
+  await check('splash to the first line of chapter 1 by touch, with a name typed through the keyboard', async () => {
+    await g.waitScene('myroom_title', 30000);
+    await g.tapScene(400, 300);
+    await g.waitScene('myroom_mainmenu');
+    await g.waitTicks(40); // the buttons fade in
+    await g.tapKind('button_newgame');
+    await g.waitScene('myroom_chapter_01');
+    await page.until('midnightLetters.state().chapter && midnightLetters.state().chapter.chapter_number !== ""');
+    let s = await g.tapLine();
+    assert.match(s.chapter.dialogue, /^Welcome to Midnight Letters/);
+    s = await g.tapLine();
+    assert.match(s.chapter.dialogue, /^Choose your look/);
+    const look = s.store.player_look;
+    await g.tapKind('player_look_choose');
+    await page.until(`midnightLetters.state().store.player_look !== ${look}`, { what: 'the look to change' });
+    await new Promise((r) => setTimeout(r, 150));
+    assert.equal((await g.state()).store.player_look, (look + 1) % 6, 'one tap changes the look by one');
+    await g.tapKind('button_confirm_look');
+    await page.until('midnightLetters.state().chapter.dialogue.startsWith("There I am")');
+    await g.tapScene(400, 300);
+    await page.until('mlWeb.promptOpen', { what: 'the name prompt' });
+    const field = await page.evaluate(`({ focused: document.activeElement === document.getElementById('prompt-text'),
+      value: document.getElementById('prompt-text').value })`);
+    assert.ok(field.focused, 'the text field has the focus, so a phone shows its keyboard');
+    assert.equal(field.value, 'Player', 'the field holds the name so far');
+    // What a phone keyboard does: replace the text, then press its Enter key.
+    await page.evaluate(`document.getElementById('prompt-text').select()`);
+    await page.send('Input.insertText', { text: name });
+    await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
+    await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
+    await page.until('!mlWeb.promptOpen');
+    s = await g.state();
+    assert.equal(s.store.player_name, name);
+    await page.until(`midnightLetters.state().chapter.dialogue.includes(${JSON.stringify(name)})`, { what: 'the name in the line' });
+  });
+
+  await check('every tap on a line advances exactly one entry, to the end of chapter 1, which saves', async () => {
+    for (let i = 0; i < 80; i++) {
+      const s = await g.state();
+      if (s.scene !== 'myroom_chapter_01') break;
+      await g.tapLine().catch(async (e) => {
+        // The last tap of the chapter leaves it: the frame counter is then the next chapter's.
+        if ((await g.state()).scene === 'myroom_chapter_01') throw e;
+      });
+    }
+    await g.waitScene('myroom_chapter_02', 20000).catch(() => {});
+    const s = await g.state();
+    assert.notEqual(s.scene, 'myroom_chapter_01', 'chapter 1 was left');
+    assert.equal(s.store.current_chapter, 2);
+    const saved = await page.evaluate('midnightLetters.saveText()');
+    assert.ok(saved && /current_chapter\s*=\s*2/.test(saved), 'savegame.ini holds chapter 2: ' + saved);
+    assert.ok(saved.includes(name), 'and the name');
+  });
+
+  await check('a reload shows the menu, Continue opens chapter 2, and the name is kept', async () => {
+    await page.reload();
+    await firstFrame(page);
+    assert.equal(await page.evaluate('midnightLetters.page().storage'), 'indexeddb');
+    await g.waitScene('myroom_title', 30000);
+    await g.tapScene(400, 300);
+    await g.waitScene('myroom_mainmenu');
+    await g.waitTicks(40);
+    await g.tapKind('button_continue');
+    await g.waitScene('myroom_chapter_02');
+    const s = await g.state();
+    assert.equal(s.store.current_chapter, 2);
+    assert.equal(s.store.player_name, name);
+  });
+
+  await check('a choice taken by touch is applied once and its notification shows', async () => {
+    let s = await g.state();
+    const before = JSON.stringify(s.store);
+    for (let i = 0; i < 120 && !(await page.evaluate('!!midnightLetters.where("button_choice_a")')); i++) {
+      await g.tapLine();
+    }
+    s = await g.state();
+    const fields = { ...s.store };
+    await g.tapKind('button_choice_a');
+    await page.until('!midnightLetters.where("button_choice_a")', { what: 'the choice to close' });
+    await page.until('midnightLetters.state().objects.some((o) => o.kind === "notification")',
+      { what: 'the notification', timeoutMs: 5000 });
+    await new Promise((r) => setTimeout(r, 300));
+    s = await g.state();
+    const changed = Object.keys(fields).filter((k) => typeof fields[k] === 'number' && (k.endsWith('_love') || k.endsWith('_friend')))
+      .filter((k) => s.store[k] !== fields[k]);
+    assert.ok(changed.length >= 1, 'the choice changed a feeling: ' + before);
+    for (const k of changed) {
+      assert.equal(Math.abs(s.store[k] - fields[k]), 1, `${k} moved by one, not twice`);
+    }
+    assert.notEqual(s.store.notification_message, '');
+  });
+
+  await check('with the network cut after the first load, a reload still starts and plays', async () => {
+    await page.until('navigator.serviceWorker.controller !== null', { what: 'the offline cache to take over' });
+    await page.until(`caches.open('midnight-letters-' + self.ML_FILES.version).then((c) => c.keys())
+      .then((k) => k.length >= self.ML_FILES.all.length)`, { timeoutMs: 60000, what: 'every file cached' });
+    await page.send('Network.emulateNetworkConditions',
+      { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await new Promise((r) => server.close(r));
+    await page.reload();
+    await firstFrame(page);
+    await g.waitScene('myroom_title', 30000);
+    await g.tapScene(400, 300);
+    await g.waitScene('myroom_mainmenu');
+    await g.waitTicks(40);
+    await g.tapKind('button_continue');
+    await g.waitScene('myroom_chapter_02');
+    await page.until('midnightLetters.state().chapter && midnightLetters.state().chapter.chapter_number !== ""');
+    await g.tapLine();
+    await page.until('midnightLetters.page().lateFilesDone', { what: 'the late files, from the cache' });
+    assert.equal(await page.evaluate('midnightLetters.page().lateFilesArrived'),
+      await page.evaluate('self.ML_FILES.late.length'), 'every late file came from the offline copy');
+  });
+
+  if (page.errors.length) console.log('page errors:\n  ' + page.errors.join('\n  '));
+} finally {
+  await browser.close();
+  server.close();
+}
+
+const failed = results.filter((r) => !r.ok).length;
+console.log(`${results.length - failed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
