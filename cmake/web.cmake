@@ -20,7 +20,7 @@ target_include_directories(ml_game PUBLIC ${CMAKE_SOURCE_DIR})
 
 include(${CMAKE_SOURCE_DIR}/cmake/assets.cmake)
 
-file(GLOB WEB_SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp)
+file(GLOB WEB_SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/web/*.cpp)
 set(WEB_APP_SOURCES ${ML_WEB_APP_SOURCES})
 add_executable(midnight-letters ${WEB_APP_SOURCES} ${WEB_SDL_SOURCES})
 target_link_libraries(midnight-letters PRIVATE ml_game ml_web_sdl)

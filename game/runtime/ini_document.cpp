@@ -3,9 +3,7 @@
 #include "game/runtime/text_scan.hpp"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 namespace ml {
 
@@ -110,22 +108,7 @@ std::string format_number(double value)
     const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 #else
-    // Without floating-point to_chars (the browser build's C++ library): whole numbers as
-    // to_chars writes them, anything else in the fewest digits that read back equal.
-    if (!std::isfinite(value)) {
-        return "0";
-    }
-    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
-        std::snprintf(buf, sizeof buf, "%.0f", value);
-        return buf;
-    }
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, value);
-        if (std::strtod(buf, nullptr) == value) {
-            break;
-        }
-    }
-    return buf;
+    return format_number_shortest_g(value);
 #endif
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -85,31 +86,67 @@ std::vector<std::string_view> split_lines(std::string_view text)
 
 std::optional<double> parse_number(std::string_view text)
 {
+#if defined(__cpp_lib_to_chars)
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
     double value = 0;
-#if defined(__cpp_lib_to_chars)
     const char* first = text.data();
     const char* last = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec != std::errc() || ptr != last || text.empty() || !std::isfinite(value)) {
         return std::nullopt;
     }
+    return value;
 #else
-    // A C++ library without floating-point from_chars (the browser build's): strtod reads
-    // the same decimal syntax, once what from_chars refuses (spaces, hex) is refused first.
-    if (text.empty() || text.find_first_of(" \t\r\nxXpP") != std::string_view::npos) {
+    return parse_number_strtod(text);
+#endif
+}
+
+std::optional<double> parse_number_strtod(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    // strtod reads more than from_chars does (spaces, hex, "+" signs): only
+    // digits, a point, an exponent and a sign where from_chars takes one pass.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool sign_ok = c == '-' ? (i == 0 || text[i - 1] == 'e' || text[i - 1] == 'E')
+                                      : (c == '+' && i > 0 && (text[i - 1] == 'e' || text[i - 1] == 'E'));
+        if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || sign_ok)) {
+            return std::nullopt;
+        }
+    }
+    if (text.empty()) {
         return std::nullopt;
     }
     const std::string copy(text);
     char* end = nullptr;
-    value = std::strtod(copy.c_str(), &end);
+    const double value = std::strtod(copy.c_str(), &end);
     if (end != copy.c_str() + copy.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
-#endif
     return value;
+}
+
+std::string format_number_shortest_g(double value)
+{
+    char buf[64];
+    if (!std::isfinite(value)) {
+        return "0";
+    }
+    if (value == std::trunc(value) && std::fabs(value) < 1e15) {
+        std::snprintf(buf, sizeof buf, "%.0f", value);
+        return buf;
+    }
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+        if (std::strtod(buf, nullptr) == value) {
+            break;
+        }
+    }
+    return buf;
 }
 
 } // namespace ml

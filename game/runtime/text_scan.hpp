@@ -31,4 +31,10 @@ std::vector<std::string_view> split_lines(std::string_view text);
 // Whole-string number parse: true only for a finite number and nothing else.
 std::optional<double> parse_number(std::string_view text);
 
+// The same parse through strtod, and the fewest digits that read back equal,
+// for a C++ library without floating-point from_chars / to_chars (the browser
+// build's). Whole numbers are written as to_chars writes them.
+std::optional<double> parse_number_strtod(std::string_view text);
+std::string format_number_shortest_g(double value);
+
 } // namespace ml
