@@ -36,11 +36,12 @@ endforeach()
 target_link_options(midnight-letters PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
-  -sSTACK_SIZE=1MB
+  -sTOTAL_STACK=1MB
   # The name prompt waits for the page's text field inside a tick.
   -sASYNCIFY=1
   -sASYNCIFY_STACK_SIZE=65536
   -sFORCE_FILESYSTEM=1
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/sdl/web/sdl_needs.js"
   -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_ml_web_state,_ml_web_where
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall,addRunDependency,removeRunDependency
@@ -49,7 +50,7 @@ target_link_options(midnight-letters PRIVATE
   "SHELL:--preload-file ${ASSET_OUT}@/assets"
   "SHELL:--exclude-file .*.stamp")
 set_property(TARGET midnight-letters APPEND PROPERTY LINK_DEPENDS
-  ${ASSET_OUT}/.files.stamp ${AUDIO_DEPS})
+  ${ASSET_OUT}/.files.stamp ${AUDIO_DEPS} ${CMAKE_SOURCE_DIR}/platform/sdl/web/sdl_needs.js)
 
 # The page, its manifest and icons, and files.js: every file of the site and a
 # version that changes with any of them, for the offline cache.

@@ -4,7 +4,11 @@
 
 namespace ml {
 
+#if ML_RASTER_THREAD
 raster_worker::raster_worker() : m_thread([this] { run(); }) {}
+#else
+raster_worker::raster_worker() = default;
+#endif
 
 raster_worker::~raster_worker()
 {
@@ -14,7 +18,9 @@ raster_worker::~raster_worker()
         m_jobs.clear();
     }
     m_wake.notify_all();
+#if ML_RASTER_THREAD
     m_thread.join();
+#endif
     drop_ready();
 }
 
@@ -84,28 +90,49 @@ void raster_worker::run()
         }
         const job j = m_jobs.front();
         m_jobs.pop_front();
-        m_drawing = j.id;
-        lock.unlock();
-        SDL_Surface* s = nullptr;
-        if (SDL_RWops* rw = SDL_RWFromFile(j.path.c_str(), "rb")) {
-            s = IMG_LoadSizedSVG_RW(rw, j.width, j.height);
-            SDL_RWclose(rw);
-        }
-        lock.lock();
-        m_drawing.reset();
-        m_done.notify_all();
-        if (s == nullptr) {
-            continue;
-        }
-        // The key holds the pixel size, so an image drawn for an older window size is never taken.
-        const bool wanted = m_ready.count(j.id) == 0 && m_wanted.count(j.id) != 0;
-        if (wanted) {
-            m_ready[j.id] = s;
-            m_ready_bytes += static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
-        } else {
-            SDL_FreeSurface(s);
-        }
+        make(j, lock);
     }
+}
+
+void raster_worker::make(const job& j, std::unique_lock<std::mutex>& lock)
+{
+    m_drawing = j.id;
+    lock.unlock();
+    SDL_Surface* s = nullptr;
+    if (SDL_RWops* rw = SDL_RWFromFile(j.path.c_str(), "rb")) {
+        s = IMG_LoadSizedSVG_RW(rw, j.width, j.height);
+        SDL_RWclose(rw);
+    }
+    lock.lock();
+    m_drawing.reset();
+    m_done.notify_all();
+    if (s == nullptr) {
+        return;
+    }
+    // The key holds the pixel size, so an image drawn for an older window size is never taken.
+    const bool wanted = m_ready.count(j.id) == 0 && m_wanted.count(j.id) != 0;
+    if (wanted) {
+        m_ready[j.id] = s;
+        m_ready_bytes += static_cast<std::size_t>(s->pitch) * static_cast<std::size_t>(s->h);
+    } else {
+        SDL_FreeSurface(s);
+    }
+}
+
+bool raster_worker::work_one()
+{
+#if ML_RASTER_THREAD
+    return false;
+#else
+    std::unique_lock lock(m_mutex);
+    if (m_jobs.empty() || m_ready_bytes >= m_budget) {
+        return false;
+    }
+    const job j = m_jobs.front();
+    m_jobs.pop_front();
+    make(j, lock);
+    return true;
+#endif
 }
 
 } // namespace ml

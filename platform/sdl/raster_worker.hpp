@@ -15,6 +15,14 @@
 
 namespace ml {
 
+// Without threads (a browser page without special server headers) the same
+// work is done a job at a time by work_one(), between frames.
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+#define ML_RASTER_THREAD 1
+#else
+#define ML_RASTER_THREAD 0
+#endif
+
 // Rasterizes SVG images ahead of need on a thread of its own, so that a new
 // backdrop or portrait appears on the tap that calls for it without a stall.
 // Only pixels are made here; textures stay on the drawing thread.
@@ -39,9 +47,14 @@ public:
     // The finished image for a key, now owned by the caller; null if not started
     // yet (it is then taken off the queue). One being drawn right now is waited for.
     SDL_Surface* take(const key& id);
+    // Where there is no thread: rasterizes the next queued image now; false if
+    // there was nothing to do. Elsewhere it does nothing.
+    bool work_one();
 
 private:
     void run();
+    // Makes the image of a job and keeps it if it is still wanted (the lock is not held meanwhile).
+    void make(const job& j, std::unique_lock<std::mutex>& lock);
     void drop_ready();
 
     std::mutex m_mutex;
@@ -54,7 +67,9 @@ private:
     std::size_t m_ready_bytes = 0;
     std::size_t m_budget = 0;
     bool m_stop = false;
+#if ML_RASTER_THREAD
     std::thread m_thread;
+#endif
 };
 
 } // namespace ml

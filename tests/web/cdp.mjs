@@ -100,7 +100,11 @@ export class Browser {
       if (!this.closed) this.child.kill('SIGKILL');
       await new Promise((r) => (this.closed ? r() : this.child.once('exit', r)));
     }
-    rmSync(this.profile, { recursive: true, force: true });
+    try {
+      rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    } catch (e) {
+      console.warn('cannot remove the browser profile:', e.message);
+    }
   }
 }
 

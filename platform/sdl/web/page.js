@@ -29,9 +29,9 @@ function byId(id) { return document.getElementById(id); }
 
 var Module = {
   canvas: byId('canvas'),
-  arguments: [],
+  arguments: ['--data-dir', '/save'],
   noInitialRun: false,
-  preRun: [mountSave],
+  preRun: [mountSave, placeLateFiles],
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
   setStatus: (text) => {
@@ -47,6 +47,16 @@ function fail(message) {
   f.textContent = message + ' — reload the page to try again.';
   f.hidden = false;
   byId('loading').hidden = true;
+}
+
+// The late files are empty until they land, so that the game starts knowing
+// every file it has; it opens each again once it is there.
+function placeLateFiles() {
+  for (const path of (self.ML_FILES && self.ML_FILES.late) || []) {
+    const file = '/' + path;
+    FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
+    FS.writeFile(file, new Uint8Array(0));
+  }
 }
 
 // ---- the save, in IndexedDB through the file system ------------------------
@@ -242,6 +252,7 @@ function fetchLateFiles() {
 
 // The game wants this file now (a track about to play): fetch it next.
 mlWeb.want = function (path) {
+  path = path.replace(/^\/+/, '');
   const i = mlWeb.lazy.indexOf(path);
   if (i > 0) {
     mlWeb.lazy.splice(i, 1);

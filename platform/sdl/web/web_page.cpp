@@ -4,6 +4,8 @@
 
 #include <string>
 
+extern "C" void ml_web_keep_sdl_needs();
+
 namespace {
 
 // clang-format off
@@ -18,7 +20,7 @@ EM_ASYNC_JS(int, js_ask, (const char* message, const char* filled), {
 });
 
 EM_JS(void, js_take_answer, (char* out, int size), {
-    stringToUTF8(mlWeb.answer || '', out, size);
+    stringToUTF8(mlWeb.answer || "", out, size);
     mlWeb.answer = null;
 });
 
@@ -57,6 +59,7 @@ std::optional<std::string> ask(std::string_view message, std::string_view filled
 
 void open_link(std::string_view address) { js_open_link(std::string(address).c_str()); }
 void show_ended() { js_show_ended(); }
+void keep_sdl_needs() { ml_web_keep_sdl_needs(); }
 bool take_restart() { return js_take_restart() != 0; }
 void presented() { js_presented(); }
 int take_key() { return js_take_key(); }

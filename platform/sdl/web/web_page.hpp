@@ -27,6 +27,8 @@ int take_key();
 int files_arrived();
 // A late file the game needs now: fetched before the others.
 void want_file(std::string_view path);
+// Call once: keeps the browser functions SDL's own code calls by name.
+void keep_sdl_needs();
 // The page's size in CSS pixels.
 int viewport_width();
 int viewport_height();
