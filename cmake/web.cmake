@@ -2,34 +2,44 @@
 # emcmake cmake -S . -B build-web). The result is a folder of static files:
 # index.html and what it loads, served as they are by any web server.
 #
-# The first download holds the code and every asset but the ones listed in
-# ML_WEB_LATE_FILES (the big fallback fonts and the music): the page fetches
-# those once the first frame is on screen, and the game picks each up as it lands.
+# The first download holds the code and the assets the first screens need. The
+# asset list's fallback fonts and music (most of the bytes) are left out: the
+# page fetches them once the first frame is on screen, and the game takes each
+# up as it lands.
 
 enable_language(C)
 include(${CMAKE_CURRENT_LIST_DIR}/web_deps.cmake)
-
-set(ML_WEB_LATE_FILES fonts/DroidSansFallbackFull.ttf fonts/NotoColorEmoji.ttf "audio/bgm_*.ogg"
-  CACHE STRING "Asset files (globs, relative to the asset folder) fetched after the first frame")
-
-# No floating-point to_chars here (the save file's numbers take another route,
-# see format_number), and no threads without special server headers.
-file(GLOB_RECURSE WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/*.cpp)
-add_library(ml_game STATIC ${WEB_GAME_SOURCES})
-target_include_directories(ml_game PUBLIC ${CMAKE_SOURCE_DIR})
-
 include(${CMAKE_SOURCE_DIR}/cmake/assets.cmake)
 
-file(GLOB WEB_SDL_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/web/*.cpp)
-set(WEB_APP_SOURCES ${ML_WEB_APP_SOURCES})
-add_executable(midnight-letters ${WEB_APP_SOURCES} ${WEB_SDL_SOURCES})
-target_link_libraries(midnight-letters PRIVATE ml_game ml_web_sdl)
+# The music first (the splash asks for a track at once), the fonts for rarer letters last.
+set(web_late_music)
+set(web_late_fonts)
+file(STRINGS ${CMAKE_SOURCE_DIR}/assets/assets.txt asset_lines REGEX "role +(fallback|music)")
+foreach(line IN LISTS asset_lines)
+  if(line MATCHES "^sound +[^ ]+ +([^ ]+)")
+    list(APPEND web_late_music ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^font +[^ ]+ +[0-9]+ +([^ ]+)")
+    list(APPEND web_late_fonts ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+set(WEB_LATE_FILES ${web_late_music} ${web_late_fonts})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/assets.txt)
+
+file(GLOB WEB_SDL_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/web/*.cpp)
+add_executable(midnight-letters app/main.cpp app/web_exports.cpp ${WEB_SDL_SOURCES})
+target_link_libraries(midnight-letters PRIVATE ml_driver ml_web_sdl)
 set_target_properties(midnight-letters PROPERTIES SUFFIX ".js")
+# emscripten's link step runs JavaScript tools that need Debian's modules, whichever node is first on PATH.
+if(EXISTS /usr/share/nodejs)
+  set_target_properties(midnight-letters PROPERTIES
+    CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
+endif()
 add_dependencies(midnight-letters game_assets)
 
 set(WEB_PRELOAD_EXCLUDES)
-foreach(pattern IN LISTS ML_WEB_LATE_FILES)
-  get_filename_component(name ${pattern} NAME)
+foreach(file IN LISTS WEB_LATE_FILES)
+  get_filename_component(name ${file} NAME)
   list(APPEND WEB_PRELOAD_EXCLUDES "SHELL:--exclude-file *${name}")
 endforeach()
 
@@ -75,7 +85,7 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/files.js
   ${WEB_PAGE_COPY}
   ${WEB_ICON_COMMANDS}
-  COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR} "-DLATE=${ML_WEB_LATE_FILES}"
+  COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR} "-DLATE=${WEB_LATE_FILES}"
           -P ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
   DEPENDS midnight-letters ${WEB_PAGE_SOURCES} ${ML_WEB_ICON_SVG} ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
           ${ASSET_OUT}/.files.stamp ${AUDIO_DEPS}

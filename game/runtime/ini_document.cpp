@@ -103,8 +103,8 @@ std::string quote(std::string_view s)
 
 std::string format_number(double value)
 {
-    char buf[64];
 #if defined(__cpp_lib_to_chars)
+    char buf[64];
     const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
     return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
 #else

@@ -123,10 +123,20 @@ void sdl_audio::play(std::string_view name, bool loop)
         if (it == m_music.end()) {
             it = m_music.emplace(std::string(name), Mix_LoadMUS(path.c_str())).first;
         }
+        if (it->second == nullptr && on_missing_file) {
+            // Not there yet: it plays once it lands.
+            m_music.erase(it);
+            m_waiting_music = std::string(name);
+            m_waiting_loop = loop;
+            Mix_HaltMusic();
+            on_missing_file(path);
+            return;
+        }
         if (it->second == nullptr || Mix_PlayMusic(it->second, loop ? -1 : 0) != 0) {
             std::fprintf(stderr, "midnight-letters: cannot play %s: %s\n", path.c_str(), Mix_GetError());
             return;
         }
+        m_waiting_music.clear();
         m_music_name = std::string(name);
         m_music_loop = loop;
         return;
@@ -153,6 +163,7 @@ void sdl_audio::stop_all()
     Mix_HaltChannel(-1);
     m_channels.clear();
     m_music_name.clear();
+    m_waiting_music.clear();
 }
 
 bool sdl_audio::is_playing(std::string_view name) const
@@ -171,7 +182,10 @@ std::vector<sdl_audio::playing> sdl_audio::now_playing() const
     if (!m_open) {
         return out;
     }
-    if (!m_music_name.empty() && Mix_PlayingMusic() != 0) {
+    if (!m_waiting_music.empty()) {
+        // Asked for and on its way: the game hears it as playing, as it will once the file lands.
+        out.push_back({m_waiting_music, m_waiting_loop});
+    } else if (!m_music_name.empty() && Mix_PlayingMusic() != 0) {
         out.push_back({m_music_name, m_music_loop});
     }
     for (const auto& [channel, what] : m_channels) {
@@ -180,6 +194,15 @@ std::vector<sdl_audio::playing> sdl_audio::now_playing() const
         }
     }
     return out;
+}
+
+void sdl_audio::retry_missing()
+{
+    if (!m_waiting_music.empty()) {
+        const std::string name = m_waiting_music;
+        m_waiting_music.clear();
+        play(name, m_waiting_loop);
+    }
 }
 
 void sdl_audio::set_gain(double gain)

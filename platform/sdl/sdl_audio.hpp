@@ -5,6 +5,7 @@
 
 #include <SDL_mixer.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ public:
         bool loop;
     };
     std::vector<playing> now_playing() const;
+    // Music whose file could not be opened is tried again, and the track the
+    // game last asked for starts if it is the one (a file still downloading).
+    void retry_missing();
+    // Called with a music file's path when it cannot be opened yet.
+    std::function<void(const std::string& path)> on_missing_file;
     double gain() const { return m_gain; }
 
 private:
@@ -41,6 +47,9 @@ private:
     std::map<std::string, Mix_Chunk*, std::less<>> m_chunks;
     std::string m_music_name;
     bool m_music_loop = false;
+    // The track the game asked for whose file could not be opened, and how.
+    std::string m_waiting_music;
+    bool m_waiting_loop = false;
     std::map<int, std::pair<std::string, bool>> m_channels;
 };
 

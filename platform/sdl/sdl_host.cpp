@@ -4,6 +4,10 @@
 #include "platform/sdl/contact_sheet.hpp"
 #include "platform/files/whole_file.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/web/web_loop.hpp"
+#include "platform/sdl/web/web_page.hpp"
+#endif
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -67,17 +71,49 @@ sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_ho
                    const world_maker& make)
     : m_window(window), m_assets(assets), m_painter(window.renderer(), assets), m_audio(assets), m_ads(o.show_ads),
       m_ini(save_directory(o)), m_save_file(o.save_file),
+#ifndef __EMSCRIPTEN__
       m_prompt(window.renderer(), m_painter, [this]() -> const std::vector<draw_call>& { return m_shown; }),
-      m_reload(o.reload), m_own_data_dir(o.data_dir.has_value())
+#endif
+      m_reload(o.reload), m_own_data_dir(o.data_dir.has_value()), m_make(make)
 {
     set_window_icon();
     m_frame.set_measure([this](std::string_view font, std::string_view text) {
         return m_painter.measure(std::string(font), std::string(text));
     });
-    m_world = make(services{m_frame, m_audio, m_ini, m_recording_prompt, m_links, m_ads, m_process, assets});
+#ifdef __EMSCRIPTEN__
+    // The page fetches music after the first frame: a track asked for before it lands is fetched next.
+    m_audio.on_missing_file = [](const std::string& path) { web_page::want_file(path); };
+#endif
+    m_world = m_make(services{m_frame, m_audio, m_ini, m_recording_prompt, m_links, m_ads, m_process, assets});
     // The first present shows the first scene as it starts (the splash: all white)
     // instead of an empty frame, while what the first tick shows rasterizes behind it.
     m_world->draw_now();
+}
+
+void sdl_host::restart_game()
+{
+    m_audio.stop_all();
+    m_world.reset();
+    m_world = m_make(services{m_frame, m_audio, m_ini, m_recording_prompt, m_links, m_ads, m_process, m_assets});
+    m_world->draw_now();
+    m_events.clear();
+    m_finger.reset();
+    m_quit = false;
+    m_dirty = true;
+    m_last_counter = 0;
+    m_pending = 0;
+}
+
+void sdl_host::retry_missing_files()
+{
+    m_painter.retry_missing_fonts();
+    m_audio.retry_missing();
+    m_dirty = true;
+}
+
+SDL_Window* sdl_host::sdl_window_handle() const
+{
+    return m_window.window();
 }
 
 void sdl_host::tick_world()
@@ -198,7 +234,10 @@ frame_result sdl_host::run_frame()
 
 int sdl_host::play()
 {
-    // The browser build hands run_frame to the page's frame callback instead of this loop.
+#ifdef __EMSCRIPTEN__
+    play_in_browser(*this);
+    return 0;
+#else
     for (;;) {
         const frame_result f = run_frame();
         if (!f.running) {
@@ -210,6 +249,7 @@ int sdl_host::play()
             SDL_WaitEventTimeout(nullptr, f.idle_ms >= longest ? -1 : static_cast<int>(std::ceil(f.idle_ms)));
         }
     }
+#endif
 }
 
 void sdl_host::set_window_icon()
@@ -380,6 +420,18 @@ void sdl_host::pump(bool deliver)
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
+            if (e.type == SDL_FINGERDOWN && m_finger && SDL_GetNumTouchFingers(e.tfinger.touchId) <= 1) {
+                m_finger.reset(); // its lift was never seen (taken by a modal prompt)
+            }
+            // One finger makes a tap; others that touch meanwhile (a two-finger tap, a pinch) add nothing.
+            if (e.type == SDL_FINGERDOWN ? m_finger.has_value() : m_finger != e.tfinger.fingerId) {
+                break;
+            }
+            if (e.type == SDL_FINGERDOWN) {
+                m_finger = e.tfinger.fingerId;
+            } else {
+                m_finger.reset();
+            }
             if (deliver) {
                 int ow = 0, oh = 0;
                 SDL_GetRendererOutputSize(m_window.renderer(), &ow, &oh);

@@ -7,6 +7,9 @@
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_painter.hpp"
 #include "platform/sdl/sdl_services.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/web/web_services.hpp"
+#endif
 
 #include <cstdint>
 #include <filesystem>
@@ -56,9 +59,22 @@ public:
     // The desktop calls it in play()'s loop; a browser calls it from its frame callback.
     frame_result run_frame();
     // The desktop's loop: run_frame until the game ends, sleeping while nothing is due.
+    // In a browser it hands run_frame to the page's frame callback and does not return.
     int play();
     // Every sprite and backdrop with its name onto one PNG; returns the exit code.
     int contact_sheet(const std::filesystem::path& file);
+
+    // A key from outside SDL's events (a page's back gesture), played with the next tick.
+    void queue_key(int code) { m_events.push_back(input_event::key(code)); }
+    // Files that could not be opened yet (a browser still downloading them) are tried again.
+    void retry_missing_files();
+    // Once the game has ended where the program cannot close (a page): silence, then
+    // on restart_game() a fresh game from the first scene.
+    void silence() { m_audio.stop_all(); }
+    void restart_game();
+    // Where images cannot be made on a thread: makes one ahead of need; false if none waited.
+    bool work_ahead() { return m_painter.work_ahead(); }
+    SDL_Window* sdl_window_handle() const;
 
     world& game() override { return *m_world; }
     // The driver's tick: waiting window events are taken (but not played), then
@@ -106,19 +122,28 @@ private:
     sdl_links m_links;
     sdl_ads m_ads;
     sdl_process m_process;
+#ifdef __EMSCRIPTEN__
+    web_ini_store m_ini;
+    std::string m_save_file;
+    web_prompt m_prompt;
+#else
     file_ini_store m_ini;
     std::string m_save_file;
     sdl_prompt m_prompt;
+#endif
     recording_prompt m_recording_prompt{m_prompt};
     std::function<std::vector<std::string>(world&)> m_reload;
     bool m_reload_wanted = false;
     std::vector<std::string> m_reload_errors; // shown until the next F5
     bool m_own_data_dir = false;
+    world_maker m_make;
     std::unique_ptr<world> m_world;
     std::vector<input_event> m_events;
     bool m_quit = false;
     bool m_dirty = true;
     bool m_card_shown = false;
+    // The one finger a tap is read from: a second finger down meanwhile is not a second tap.
+    std::optional<SDL_FingerID> m_finger;
     std::uint64_t m_presents = 0;
     std::uint64_t m_last_counter = 0; // when run_frame last counted time; 0 before its first call
     double m_pending = 0;             // seconds of game time not yet ticked

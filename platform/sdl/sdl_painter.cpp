@@ -172,6 +172,17 @@ const font_asset* sdl_painter::font_asset_for(const std::string& name) const
     return f != nullptr ? f : m_assets.font_for(asset_role::dialogue);
 }
 
+void sdl_painter::retry_missing_fonts()
+{
+    if (std::erase_if(m_fonts, [](const auto& f) { return f.second.font == nullptr; }) == 0) {
+        return;
+    }
+    for (auto& [k, t] : m_texts) {
+        SDL_DestroyTexture(t.tex);
+    }
+    m_texts.clear();
+}
+
 TTF_Font* sdl_painter::font(const std::string& name, double size_in_scene, bool fallback)
 {
     const font_asset* f = font_asset_for(name);

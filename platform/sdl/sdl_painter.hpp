@@ -47,6 +47,9 @@ public:
     void keep_ahead(const std::vector<std::string>& sprites);
     // Lets go of texts, enlarged sprites and fallback fonts not drawn lately.
     void trim_caches();
+    // Fonts that could not be opened (a file still downloading) are tried again,
+    // and texts drawn without them are drawn anew.
+    void retry_missing_fonts();
     // Where images cannot be made on a thread: makes one ahead of need now; false if none was waiting.
     bool work_ahead() { return m_worker.work_one(); }
 

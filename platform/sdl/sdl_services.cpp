@@ -2,6 +2,9 @@
 
 #include "platform/sdl/sdl_painter.hpp"
 #include "platform/sdl/text_field.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/web/web_page.hpp"
+#endif
 
 #include <SDL.h>
 
@@ -31,6 +34,11 @@ void sdl_links::open(std::string_view address)
 {
     opened.emplace_back(address);
     const std::string a(address);
+#ifdef __EMSCRIPTEN__
+    // A new tab that cannot reach back into the game's page.
+    web_page::open_link(a);
+    return;
+#endif
     if (SDL_OpenURL(a.c_str()) != 0) {
         std::fprintf(stderr, "midnight-letters: cannot open %s: %s\n", a.c_str(), SDL_GetError());
     }

@@ -43,6 +43,12 @@ std::unique_ptr<sdl_window> sdl_window::open(const sdl_window_options& o, std::s
         return nullptr;
     }
 #endif
+#ifdef __EMSCRIPTEN__
+    // Keys go to the game only while its canvas has the focus, so the page's text field gets its own.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    // Each frame returns to the browser by itself; only the name prompt waits inside one.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;

@@ -101,7 +101,7 @@ export class Browser {
       await new Promise((r) => (this.closed ? r() : this.child.once('exit', r)));
     }
     try {
-      rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+      rmSync(this.profile, { recursive: true, force: true, maxRetries: 20, retryDelay: 250 });
     } catch (e) {
       console.warn('cannot remove the browser profile:', e.message);
     }

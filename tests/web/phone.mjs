@@ -31,16 +31,33 @@ export function game(page) {
       const where = await page.until(`midnightLetters.where(${JSON.stringify(kind)})`, { what: `a live ${kind}` });
       await g.tapScene(where.x, where.y);
     },
-    // Taps a line and waits until the game has taken it (the frame counter moved).
+    // Taps a line and waits until the game has taken it (the entry on show
+    // changed), then checks it moved on by one entry and no further. A tap the
+    // game ignores (a title card still showing) is tapped again.
     async tapLine() {
-      const before = (await g.state()).store.current_frame;
-      await g.tapScene(400, 300);
-      await page.until(`midnightLetters.state().store.current_frame !== ${before}`, { what: 'the tap to be taken' });
+      const seen = (s) => JSON.stringify([s.scene, s.store.current_frame, s.chapter && s.chapter.dialogue]);
+      const start = await g.state();
+      const before = start.store.current_frame;
+      for (let attempt = 0; ; attempt++) {
+        await g.tapScene(400, 300);
+        try {
+          await page.until(`(() => { const s = midnightLetters.state();
+            return JSON.stringify([s.scene, s.store.current_frame, s.chapter && s.chapter.dialogue]) !== ${JSON.stringify(seen(start))}; })()`,
+          { what: 'the tap to be taken', timeoutMs: 2500 });
+          break;
+        } catch (e) {
+          if (attempt === 3) throw e;
+        }
+      }
+      const taken = await g.state();
       // Give a second, stray press (a made-up mouse event) time to arrive if there were one.
-      await new Promise((r) => setTimeout(r, 120));
-      const after = (await g.state()).store.current_frame;
-      assert.equal(after, before + 1, `one tap advanced from frame ${before} to ${after}`);
-      return g.state();
+      await new Promise((r) => setTimeout(r, 150));
+      const s = await g.state();
+      assert.equal(seen(s), seen(taken), 'one tap moved the story on once');
+      if (s.scene === start.scene) {
+        assert.ok(s.store.current_frame - before <= 1, `one tap advanced from frame ${before} to ${s.store.current_frame}`);
+      }
+      return s;
     },
     ticks: async () => (await g.state()).tick,
     async waitTicks(n) {

@@ -82,7 +82,7 @@ try {
     // What a phone keyboard does: replace the text, then press its Enter key.
     await page.evaluate(`document.getElementById('prompt-text').select()`);
     await page.send('Input.insertText', { text: name });
-    await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
+    await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' });
     await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
     await page.until('!mlWeb.promptOpen');
     s = await g.state();

@@ -80,21 +80,23 @@ function mountSave() {
   });
 }
 
-// Writes /save to IndexedDB; resolves true once it is there. Calls queue
-// behind one another, so the newest file is always the one that lands last.
+// Writes /save to IndexedDB; resolves with 'ok', 'full' (over the quota),
+// 'refused' (no storage for this page) or 'failed'. Calls queue behind one
+// another, so the newest file is always the one that lands last.
 mlWeb.persist = function () {
-  if (mlWeb.storage !== 'indexeddb') return Promise.resolve(false);
+  if (mlWeb.storage !== 'indexeddb') return Promise.resolve('refused');
   const run = () => new Promise((resolve) => {
     try {
       FS.syncfs(false, (err) => {
         if (err) console.warn('midnight-letters: save not stored:', err);
-        resolve(!err);
+        const full = err && /quota/i.test(String((err && err.name) || '') + ' ' + String(err && err.message));
+        resolve(!err ? 'ok' : full ? 'full' : 'failed');
       });
     } catch (e) {
-      resolve(false);
+      resolve('failed');
     }
   });
-  const next = (mlWeb.syncing || Promise.resolve(true)).then(run, run);
+  const next = (mlWeb.syncing || Promise.resolve()).then(run, run);
   mlWeb.syncing = next;
   return next;
 };

@@ -10,7 +10,7 @@ namespace {
 
 // clang-format off
 EM_ASYNC_JS(int, js_persist_save, (), {
-    return (await mlWeb.persist()) ? 1 : 0;
+    return ["ok", "failed", "full", "refused"].indexOf(await mlWeb.persist());
 });
 
 EM_ASYNC_JS(int, js_ask, (const char* message, const char* filled), {
@@ -43,7 +43,15 @@ EM_JS(int, js_viewport_height, (), { return Math.max(1, Math.round(window.innerH
 
 namespace ml::web_page {
 
-bool persist_save() { return js_persist_save() != 0; }
+storage_error persist_save()
+{
+    switch (js_persist_save()) {
+    case 0: return storage_error::none;
+    case 2: return storage_error::disk_full;
+    case 3: return storage_error::read_only;
+    default: return storage_error::failed;
+    }
+}
 
 std::optional<std::string> ask(std::string_view message, std::string_view filled)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/runtime/ini_store.hpp"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,9 +12,11 @@
 // nothing calls into the game in the middle of a frame.
 namespace ml::web_page {
 
+
 // Copies the save folder to the browser's persistent storage and waits until
-// it is there; false when storage is refused or full.
-bool persist_save();
+// it is there: none, or why not (read_only: this page may keep nothing, as in
+// a private window; disk_full: over the quota).
+storage_error persist_save();
 // Shows the page's text field; the answer, or nothing for Cancel.
 std::optional<std::string> ask(std::string_view message, std::string_view filled);
 void open_link(std::string_view address);

@@ -2,45 +2,28 @@
 
 #include "platform/sdl/web/web_page.hpp"
 
+#include <SDL.h>
+
 namespace ml {
 
-void web_ini_store::open(std::string_view file)
+set_aside_result web_ini_store::set_aside(std::string_view tag)
 {
-    m_written = false;
-    m_files.open(file);
+    set_aside_result r = m_files.set_aside(tag);
+    if (r.error == storage_error::none) {
+        r.error = web_page::persist_save();
+    }
+    return r;
 }
 
-std::string web_ini_store::read_text(std::string_view section, std::string_view key, std::string_view fallback)
-{
-    return m_files.read_text(section, key, fallback);
-}
-
-double web_ini_store::read_number(std::string_view section, std::string_view key, double fallback)
-{
-    return m_files.read_number(section, key, fallback);
-}
-
-void web_ini_store::write_text(std::string_view section, std::string_view key, std::string_view value)
-{
-    m_written = true;
-    m_files.write_text(section, key, value);
-}
-
-void web_ini_store::write_number(std::string_view section, std::string_view key, double value)
-{
-    m_written = true;
-    m_files.write_number(section, key, value);
-}
-
-bool web_ini_store::close()
+storage_error web_ini_store::close()
 {
     const bool wrote = m_written;
     m_written = false;
-    if (!m_files.close()) {
-        return false;
+    if (const storage_error e = m_files.close(); e != storage_error::none) {
+        return e;
     }
     // The file is whole in the page's memory; it counts as saved once it is on storage.
-    return !wrote || web_page::persist_save();
+    return wrote ? web_page::persist_save() : storage_error::none;
 }
 
 std::string web_prompt::ask(std::string_view message, std::string_view filled)
@@ -53,6 +36,10 @@ std::string web_prompt::ask(std::string_view message, std::string_view filled)
     m_open = true;
     auto answer = web_page::ask(message, filled);
     m_open = false;
+    // What was tapped on the game while the field was up is not for the game, as on the desktop.
+    SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
+    SDL_FlushEvents(SDL_FINGERDOWN, SDL_FINGERMOTION);
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
     return answer ? *answer : std::string(filled);
 }
 

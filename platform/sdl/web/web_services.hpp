@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/runtime/file_ini_store.hpp"
+#include "platform/files/file_ini_store.hpp"
 #include "game/runtime/ini_store.hpp"
 #include "game/runtime/text_prompt.hpp"
 
@@ -18,12 +18,29 @@ class web_ini_store final : public ini_store {
 public:
     explicit web_ini_store(std::filesystem::path directory) : m_files(std::move(directory)) {}
 
-    void open(std::string_view file) override;
-    std::string read_text(std::string_view section, std::string_view key, std::string_view fallback) override;
-    double read_number(std::string_view section, std::string_view key, double fallback) override;
-    void write_text(std::string_view section, std::string_view key, std::string_view value) override;
-    void write_number(std::string_view section, std::string_view key, double value) override;
-    bool close() override;
+    storage_error open(std::string_view file) override { return m_files.open(file); }
+    std::string read_text(std::string_view section, std::string_view key, std::string_view fallback) override
+    {
+        return m_files.read_text(section, key, fallback);
+    }
+    double read_number(std::string_view section, std::string_view key, double fallback) override
+    {
+        return m_files.read_number(section, key, fallback);
+    }
+    void write_text(std::string_view section, std::string_view key, std::string_view value) override
+    {
+        m_written = true;
+        m_files.write_text(section, key, value);
+    }
+    void write_number(std::string_view section, std::string_view key, double value) override
+    {
+        m_written = true;
+        m_files.write_number(section, key, value);
+    }
+    bool has_section(std::string_view section) const override { return m_files.has_section(section); }
+    bool held_text() const override { return m_files.held_text(); }
+    set_aside_result set_aside(std::string_view tag) override;
+    storage_error close() override;
 
     const std::filesystem::path& directory() const { return m_files.directory(); }
 
@@ -40,6 +57,7 @@ public:
     // Answers given ahead (a scripted run) are returned without showing the field.
     void queue(std::string answer) { m_answers.push_back(std::move(answer)); }
     bool is_open() const { return m_open; }
+    bool quit_requested = false; // a page is never closed from its prompt
 
 private:
     std::deque<std::string> m_answers;

@@ -1,0 +1,78 @@
+#include "platform/sdl/web/web_loop.hpp"
+
+#include "platform/sdl/sdl_host.hpp"
+#include "platform/sdl/web/web_page.hpp"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+
+namespace ml {
+
+namespace {
+
+struct browser_loop {
+    sdl_host* host = nullptr;
+    int width = 0;
+    int height = 0;
+    int files = 0;
+    bool ended = false;
+};
+
+browser_loop loop;
+
+void frame(void*)
+{
+    sdl_host& host = *loop.host;
+    if (loop.ended) {
+        if (!web_page::take_restart()) {
+            return;
+        }
+        loop.ended = false;
+        host.restart_game();
+    }
+    // The window follows the page (a phone turned, the keyboard shown or gone).
+    const int w = web_page::viewport_width();
+    const int h = web_page::viewport_height();
+    if (w != loop.width || h != loop.height) {
+        loop.width = w;
+        loop.height = h;
+        SDL_SetWindowSize(host.sdl_window_handle(), w, h);
+    }
+    for (int key = web_page::take_key(); key >= 0; key = web_page::take_key()) {
+        host.queue_key(key);
+    }
+    if (const int files = web_page::files_arrived(); files != loop.files) {
+        loop.files = files;
+        host.retry_missing_files();
+    }
+    const frame_result r = host.run_frame();
+    if (r.presented) {
+        web_page::presented();
+    } else if (!r.ticked) {
+        host.work_ahead();
+    }
+    if (!r.running) {
+        // A page cannot close itself: a quiet screen, and a tap on it plays again.
+        loop.ended = true;
+        host.silence();
+        web_page::show_ended();
+    }
+}
+
+} // namespace
+
+sdl_host* browser_host()
+{
+    return loop.host;
+}
+
+void play_in_browser(sdl_host& host)
+{
+    loop.host = &host;
+    web_page::keep_sdl_needs();
+    // Every frame of the browser's own; the game keeps its 60 ticks a second inside run_frame.
+    emscripten_set_main_loop_arg(frame, nullptr, 0, 1);
+}
+
+} // namespace ml
