@@ -5,10 +5,12 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#ifndef __EMSCRIPTEN__
 #include <spawn.h>
 #include <sys/wait.h>
 
 extern char** environ;
+#endif
 
 namespace ml {
 
@@ -30,6 +32,12 @@ bool write_file(const std::filesystem::path& file, const std::string& text, std:
 // Returns 0, or errno when dot could not start, or -1 when it failed.
 int render(const std::filesystem::path& dot_file, const std::filesystem::path& svg_file)
 {
+#ifdef __EMSCRIPTEN__
+    // A browser page starts no programs (the story map is a desktop tool).
+    (void)dot_file;
+    (void)svg_file;
+    return ENOSYS;
+#else
     const std::string in = dot_file.string();
     const std::string out = svg_file.string();
     std::string arg0 = "dot", format = "-Tsvg", flag = "-o";
@@ -44,6 +52,7 @@ int render(const std::filesystem::path& dot_file, const std::filesystem::path& s
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : -1;
+#endif
 }
 
 } // namespace
