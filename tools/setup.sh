@@ -5,14 +5,15 @@
 #   tools/setup.sh test
 #   tools/setup.sh web          the browser version, into build-web/
 #   tools/setup.sh serve [--port N]   serve build-web/ on 127.0.0.1
+#   tools/setup.sh bench [-r RUNS]   the desktop figures beside a bare SDL2 program (bench/README.md)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode="${1:-play}"
 [ $# -gt 0 ] && shift
 case "$mode" in
-  play | test | web | serve) ;;
-  *) echo "usage: tools/setup.sh play|test|web|serve [options]" >&2; exit 2 ;;
+  play | test | web | serve | bench) ;;
+  *) echo "usage: tools/setup.sh play|test|web|serve|bench [options]" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -33,6 +34,10 @@ fi
 case "$mode" in
   web | serve | test) packages+=(emscripten chromium nodejs) ;;
 esac
+# The desktop benchmark (bench/desktop_bench.sh) runs the game under its own X server.
+if [ "$mode" = bench ]; then
+  packages+=(xvfb xdotool imagemagick libx11-dev)
+fi
 
 echo "setup: checking the packages the game needs"
 missing=()
@@ -85,5 +90,12 @@ case "$mode" in
     if [ "$mode" = serve ]; then
       exec node tools/web/serve.mjs build-web "$@"
     fi
+    ;;
+  bench)
+    echo "setup: building the game in build/"
+    mkdir -p build
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > build/configure.log 2>&1 || { cat build/configure.log; exit 1; }
+    cmake --build build -j "$jobs" --target midnight-letters
+    exec bench/desktop_bench.sh "$@"
     ;;
 esac

@@ -130,11 +130,14 @@ void chapter_runner::sprites_ahead(const world& w, std::vector<std::string>& out
             switch (e->type) {
             case frame_entry::kind::line:
             case frame_entry::kind::name_prompt: add_line(e->line); break;
-            case frame_entry::kind::variant:
-                for (const story_line& v : e->variants) {
-                    add_line(v);
+            case frame_entry::kind::variant: {
+                // The variant the last choice picks, as the tap will.
+                const double t = game_store(w).temp_choice;
+                if (t >= 0 && t < static_cast<double>(e->variants.size()) && t == static_cast<int>(t)) {
+                    add_line(e->variants[static_cast<std::size_t>(t)]);
                 }
                 break;
+            }
             case frame_entry::kind::choice: out.emplace_back("spr_button_choice"); break;
             case frame_entry::kind::look_chooser:
                 add_line(e->line);

@@ -239,11 +239,11 @@ void sdl_painter::prefetch()
         if (s == nullptr) {
             continue;
         }
+        // The first image only: the others of a look or an animation are small or
+        // seldom all shown, and rasterize when first drawn.
         const auto [pw, ph] = raster_size(*s, m_scale);
-        for (std::size_t i = 0; i < s->files.size(); ++i) {
-            if (s->files[i].ends_with(".svg") && m_sprites.count({name, static_cast<int>(i), 4}) == 0) {
-                jobs.push_back({{name, static_cast<int>(i), pw}, (m_assets.root() / s->files[i]).string(), pw, ph});
-            }
+        if (s->files.front().ends_with(".svg") && m_sprites.count({name, 0, 4}) == 0) {
+            jobs.push_back({{name, 0, pw}, (m_assets.root() / s->files.front()).string(), pw, ph});
         }
     }
     m_worker.restart(std::move(jobs), 64u << 20);
