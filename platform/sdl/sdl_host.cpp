@@ -76,7 +76,6 @@ sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_ho
 #endif
       m_reload(o.reload), m_own_data_dir(o.data_dir.has_value()), m_make(make)
 {
-    set_window_icon();
     m_frame.set_measure([this](std::string_view font, std::string_view text) {
         return m_painter.measure(std::string(font), std::string(text));
     });
@@ -376,6 +375,10 @@ bool sdl_host::present(bool force)
     m_painter.keep_ahead(m_world->sprites_ahead());
     render();
     SDL_RenderPresent(m_window.renderer());
+    if (m_presents == 0) {
+        // Drawing the icon from its SVG waits until the first frame is up.
+        set_window_icon();
+    }
     ++m_presents;
     m_painter.trim_caches();
     return true;
