@@ -168,6 +168,23 @@ try {
       await page.evaluate('self.ML_FILES.late.length'), 'every late file came from the offline copy');
   });
 
+  await check('the back gesture is Backspace; ending the game shows the end screen, and a tap plays again', async () => {
+    await g.waitScene('myroom_chapter_02');
+    // Backspace in a chapter restarts from the splash; on the splash it ends the game.
+    await page.evaluate('history.back()');
+    await g.waitScene('myroom_splash');
+    await g.tapScene(400, 300); // the touch that gives the back gesture a page entry again
+    await page.until('midnightLetters.page().historyArmed', { what: 'a history entry for the back gesture' });
+    await page.evaluate('history.back()');
+    await page.until('midnightLetters.page().ended', { what: 'the end screen' });
+    assert.deepEqual((await g.state()).sounds, [], 'the ended game is silent');
+    const box = await page.evaluate(`(() => { const r = document.getElementById('ended').getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
+    await page.tap(box.x, box.y);
+    await page.until('!midnightLetters.page().ended && midnightLetters.state().scene === "myroom_splash"',
+      { what: 'a new game from the splash' });
+  });
+
   if (page.errors.length) console.log('page errors:\n  ' + page.errors.join('\n  '));
 } finally {
   await browser.close();

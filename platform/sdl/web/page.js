@@ -203,7 +203,8 @@ mlWeb.showEnded = function () {
   byId('ended').hidden = false;
 };
 
-byId('ended').addEventListener('click', () => {
+// pointerup, not click: the page cancels touches, and with them the clicks they would make.
+byId('ended').addEventListener('pointerup', () => {
   byId('ended').hidden = true;
   mlWeb.ended = false;
   mlWeb.restartWanted = true;
@@ -297,6 +298,7 @@ window.midnightLetters = {
       firstFrameAt: mlWeb.firstFrameAt,
       promptOpen: mlWeb.promptOpen,
       ended: mlWeb.ended,
+      historyArmed: mlWeb.historyArmed,
       lateFilesDone: mlWeb.lazyDone,
       lateFilesArrived: mlWeb.arrived,
     };
