@@ -261,7 +261,8 @@ void sdl_painter::keep_ahead(const std::vector<std::string>& sprites)
     }
     std::erase_if(m_named, [&](const auto& n) { return m_frame - n.second > keep_frames; });
     for (auto it = m_sprites.begin(); it != m_sprites.end();) {
-        if (m_named.count(std::get<0>(it->first)) == 0 && m_frame - it->second.used > keep_frames) {
+        // A chapter comes back to its backdrops and portraits: what the scene drew stays with it.
+        if (m_named.count(std::get<0>(it->first)) == 0 && it->second.used < m_scene_start) {
             SDL_DestroyTexture(it->second.tex);
             it = m_sprites.erase(it);
         } else {

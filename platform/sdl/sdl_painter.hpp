@@ -45,6 +45,8 @@ public:
     // What to keep drawable: the sprites the game names ahead. Those named are
     // rasterized ahead on the worker; sprites neither named nor drawn lately are let go.
     void keep_ahead(const std::vector<std::string>& sprites);
+    // A new scene: what the last one drew may go once it is neither named nor drawn.
+    void scene_changed() { m_scene_start = m_frame; }
     // Lets go of texts, enlarged sprites and fallback fonts not drawn lately.
     void trim_caches();
     // Fonts that could not be opened (a file still downloading) are tried again,
@@ -94,6 +96,7 @@ private:
     std::uint64_t m_frame = 0;
     std::map<std::pair<std::string, int>, open_font> m_fonts;
     std::vector<std::string> m_ahead;
+    std::uint64_t m_scene_start = 0; // the frame the current scene began on
     // When each sprite was last named ahead: one that drops out of the list for a tap
     // or two (a chapter's lookahead slides past it and back) is kept meanwhile.
     std::map<std::string, std::uint64_t, std::less<>> m_named;
