@@ -185,6 +185,29 @@ try {
       { what: 'a new game from the splash' });
   });
 
+  await check('a page refused storage plays on, and a save says it was not kept', async () => {
+    // A browser that gives this page no IndexedDB (as some private windows do).
+    const refused = await phonePage(browser);
+    const r = game(refused);
+    await refused.send('Page.addScriptToEvaluateOnNewDocument',
+      { source: "Object.defineProperty(window, 'indexedDB', { value: undefined });" });
+    await refused.navigate(url); // the server is closed by now: the offline copy serves it
+    await firstFrame(refused);
+    assert.match(await refused.evaluate('midnightLetters.page().storage'), /^refused/);
+    await r.waitScene('myroom_title', 30000);
+    await r.tapScene(400, 300);
+    await r.waitScene('myroom_mainmenu');
+    // X raises the saved chapter and saves at once.
+    for (const type of ['keyDown', 'keyUp']) {
+      await refused.send('Input.dispatchKeyEvent', { type, key: 'x', code: 'KeyX', windowsVirtualKeyCode: 88 });
+    }
+    await refused.until('midnightLetters.state().objects.some((o) => o.kind === "save_notice")', { what: 'the notice' });
+    await r.waitTicks(40);
+    await r.tapKind('button_newgame');
+    await r.waitScene('myroom_chapter_01');
+    await r.tapLine();
+  });
+
   if (page.errors.length) console.log('page errors:\n  ' + page.errors.join('\n  '));
 } finally {
   await browser.close();

@@ -66,6 +66,17 @@ function placeLateFiles() {
 // the game plays, and each save reports that it could not be kept.
 function mountSave() {
   FS.mkdir('/save');
+  let available = false;
+  try {
+    available = typeof indexedDB !== 'undefined' && !!indexedDB;
+  } catch (e) {
+    available = false;
+  }
+  if (!available) {
+    // Mounting would stop the whole program: keep the plain folder.
+    mlWeb.storage = 'refused: this browser gives the page no IndexedDB';
+    return;
+  }
   try {
     FS.mount(IDBFS, {}, '/save');
   } catch (e) {
@@ -73,11 +84,16 @@ function mountSave() {
     return;
   }
   addRunDependency('ml-save');
-  FS.syncfs(true, (err) => {
+  const done = (err) => {
     mlWeb.storage = err ? 'refused: ' + err : 'indexeddb';
     if (err) console.warn('midnight-letters: no persistent storage:', err);
     removeRunDependency('ml-save');
-  });
+  };
+  try {
+    FS.syncfs(true, done);
+  } catch (e) {
+    done(e);
+  }
 }
 
 // Writes /save to IndexedDB; resolves with 'ok', 'full' (over the quota),
