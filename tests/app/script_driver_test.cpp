@@ -1,6 +1,7 @@
 #include "app/script_driver.hpp"
 
 #include "tests/test_support.hpp"
+#include "tests/utf8_check.hpp"
 
 #include <gtest/gtest.h>
 
@@ -72,29 +73,6 @@ TEST(script_driver, the_save_command_shows_the_file_on_storage_as_json_text)
 
 namespace ml {
 
-namespace {
-
-// True when s is well-formed UTF-8 throughout.
-bool is_utf8(std::string_view s)
-{
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (n == 0 || i + n > s.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < n; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += n;
-    }
-    return true;
-}
-
-} // namespace
-
 TEST(script_driver, numbers_out_of_range_are_refused_with_the_bound)
 {
     struct case_row {
@@ -142,12 +120,12 @@ TEST(script_driver, output_is_always_utf8_a_stray_byte_shown_as_a_replacement_ch
     test::game_session g;
     g.s().player_name = "Ana\xff\xc3(\xe2\x82 \xed\xa0\x80 \xf0\x9f\x98\x80 Jos\xc3\xa9";
     const std::string state = g.run("state");
-    EXPECT_TRUE(is_utf8(state));
+    EXPECT_TRUE(test::is_utf8(state));
     EXPECT_NE(state.find("\"player_name\":\"Ana\xEF\xBF\xBD\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD "
                          "\xf0\x9f\x98\x80 Jos\xc3\xa9\""),
               std::string::npos)
         << state;
-    EXPECT_TRUE(is_utf8(run_command(g.host(), std::string("fly\xff\xfe"), 1)));
+    EXPECT_TRUE(test::is_utf8(run_command(g.host(), std::string("fly\xff\xfe"), 1)));
 }
 
 } // namespace ml

@@ -8,6 +8,7 @@
 #include "game/runtime/ini_document.hpp"
 #include "game/runtime/text_scan.hpp"
 #include "platform/headless/ogg_length.hpp"
+#include "tests/utf8_check.hpp"
 
 #include <array>
 #include <cmath>
@@ -73,24 +74,6 @@ void assets(std::string_view input)
     asset_catalog::parse(input, ML_ASSETS_DIR, "assets.txt");
 }
 
-bool is_utf8(std::string_view s)
-{
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (n == 0 || i + n > s.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < n; ++k) {
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        i += n;
-    }
-    return true;
-}
-
 // A fresh game for every input, in a save folder of this process's own.
 void driver(std::string_view input)
 {
@@ -116,7 +99,7 @@ void driver(std::string_view input)
     std::istringstream in{std::string(input)};
     std::ostringstream out;
     run_script(host, in, out);
-    require(is_utf8(out.str()));
+    require(test::is_utf8(out.str()));
 }
 
 void ogg(std::string_view input)
