@@ -20,6 +20,16 @@ async function firstFrame(page) {
   await page.until('window.mlWeb && mlWeb.firstFrameAt > 0', { timeoutMs: 60000, what: 'the first frame' });
 }
 
+// After a reload: from the title through the menu's Continue into the saved chapter 2.
+async function continueFromTitle(g) {
+  await g.waitScene('myroom_title', 30000);
+  await g.tapScene(400, 300);
+  await g.waitScene('myroom_mainmenu');
+  await g.waitTicks(40);
+  await g.tapKind('button_continue');
+  await g.waitScene('myroom_chapter_02');
+}
+
 const results = [];
 async function check(name, fn) {
   const started = Date.now();
@@ -112,12 +122,7 @@ try {
     await page.reload();
     await firstFrame(page);
     assert.equal(await page.evaluate('midnightLetters.page().storage'), 'indexeddb');
-    await g.waitScene('myroom_title', 30000);
-    await g.tapScene(400, 300);
-    await g.waitScene('myroom_mainmenu');
-    await g.waitTicks(40);
-    await g.tapKind('button_continue');
-    await g.waitScene('myroom_chapter_02');
+    await continueFromTitle(g);
     const s = await g.state();
     assert.equal(s.store.current_chapter, 2);
     assert.equal(s.store.player_name, name);
@@ -155,12 +160,7 @@ try {
     await new Promise((r) => server.close(r));
     await page.reload();
     await firstFrame(page);
-    await g.waitScene('myroom_title', 30000);
-    await g.tapScene(400, 300);
-    await g.waitScene('myroom_mainmenu');
-    await g.waitTicks(40);
-    await g.tapKind('button_continue');
-    await g.waitScene('myroom_chapter_02');
+    await continueFromTitle(g);
     await page.until('midnightLetters.state().chapter && midnightLetters.state().chapter.chapter_number !== ""');
     await g.tapLine();
     await page.until('midnightLetters.page().lateFilesDone', { what: 'the late files, from the cache' });
