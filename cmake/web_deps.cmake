@@ -8,7 +8,34 @@
 include(ExternalProject)
 
 set(ML_WEB_DEPS_DIR "" CACHE PATH "Folder of source tarballs of the web libraries (empty: clone upstream)")
-set(WEB_PREFIX ${CMAKE_BINARY_DIR}/web-deps)
+
+# The installed prefix is kept in a cache folder keyed by this file (the pinned
+# commits and options) and the emscripten version, so that a fresh build tree,
+# a second work tree or the next test run links against it instead of building
+# the five libraries again (about five minutes).
+if(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(_web_cache_root $ENV{XDG_CACHE_HOME})
+else()
+  set(_web_cache_root $ENV{HOME}/.cache)
+endif()
+set(ML_WEB_DEPS_CACHE ${_web_cache_root}/midnight-letters/web-deps CACHE PATH
+  "Where built web libraries are kept between build trees (empty: never)")
+execute_process(COMMAND ${CMAKE_C_COMPILER} --version OUTPUT_VARIABLE _web_cc_version ERROR_QUIET)
+file(SHA256 ${CMAKE_CURRENT_LIST_FILE} _web_deps_file_hash)
+string(SHA256 _web_deps_key "${_web_deps_file_hash}${_web_cc_version}")
+string(SUBSTRING ${_web_deps_key} 0 16 _web_deps_key)
+set(_web_cached_prefix "")
+if(ML_WEB_DEPS_CACHE)
+  set(_web_cached_prefix ${ML_WEB_DEPS_CACHE}/${_web_deps_key})
+endif()
+if(_web_cached_prefix AND EXISTS ${_web_cached_prefix}/.complete)
+  message(STATUS "Web libraries: the cached build in ${_web_cached_prefix}")
+  set(WEB_PREFIX ${_web_cached_prefix})
+  set(_web_use_cache ON)
+else()
+  set(WEB_PREFIX ${CMAKE_BINARY_DIR}/web-deps)
+  set(_web_use_cache OFF)
+endif()
 
 set(_web_common_args
   -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}
@@ -22,6 +49,10 @@ set(_web_common_args
 # name, upstream repository, commit, tarball folder name, options, depends
 function(ml_web_dep name repo commit folder)
   cmake_parse_arguments(D "" "" "OPTIONS;DEPENDS" ${ARGN})
+  if(_web_use_cache)
+    add_custom_target(web_${name})
+    return()
+  endif()
   if(ML_WEB_DEPS_DIR)
     set(tarball ${ML_WEB_DEPS_DIR}/${folder}.tar.gz)
     if(NOT EXISTS ${tarball})
@@ -80,4 +111,12 @@ target_link_libraries(ml_web_sdl INTERFACE
   ${WEB_PREFIX}/lib/libfreetype.a
   ${WEB_PREFIX}/lib/libSDL2.a)
 add_custom_target(web_deps DEPENDS web_sdl2 web_freetype web_sdl2_ttf web_sdl2_image web_sdl2_mixer)
+if(NOT _web_use_cache AND _web_cached_prefix)
+  # Copied under a temporary name and renamed, so that two trees building at
+  # once never leave a half-copied prefix marked whole.
+  add_custom_command(TARGET web_deps POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DFROM=${WEB_PREFIX} -DTO=${_web_cached_prefix}
+            -P ${CMAKE_CURRENT_LIST_DIR}/web_deps_cache.cmake
+    VERBATIM)
+endif()
 add_dependencies(ml_web_sdl web_deps)

@@ -1,0 +1,12 @@
+# Keeps a built web-library prefix FROM in the cache folder TO (see web_deps.cmake).
+if(EXISTS ${TO}/.complete)
+  return()
+endif()
+string(RANDOM LENGTH 8 _suffix)
+set(_tmp ${TO}.tmp-${_suffix})
+file(COPY ${FROM}/ DESTINATION ${_tmp})
+file(TOUCH ${_tmp}/.complete)
+file(RENAME ${_tmp} ${TO} RESULT _renamed)
+if(NOT _renamed EQUAL 0)
+  file(REMOVE_RECURSE ${_tmp})
+endif()
