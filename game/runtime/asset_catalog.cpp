@@ -154,6 +154,16 @@ asset_catalog asset_catalog::parse(std::string_view text, const std::filesystem:
             }
             role = known->role;
         }
+        // A trailing `wide FILE` (before the role) belongs to a sprite.
+        std::string wide;
+        if (w.size() >= 3 && w[w.size() - 2].text == "wide" && !w[w.size() - 2].quoted) {
+            if (w[0].text != "sprite") {
+                c.m_errors.push_back(where + "wide is for a sprite");
+                continue;
+            }
+            wide = w.back().text;
+            w.resize(w.size() - 2);
+        }
         auto file_exists = [&](const std::string& f) {
             // A name too long for the file system or a loop of links is missing like any other file.
             std::error_code ec;
@@ -254,6 +264,19 @@ asset_catalog asset_catalog::parse(std::string_view text, const std::filesystem:
                         s.width = size->first;
                         s.height = size->second;
                     }
+                }
+            }
+            if (!wide.empty() && file_exists(wide)) {
+                const auto head = read_file(root / wide, 4096);
+                const auto size = head ? svg_size(*head) : std::nullopt;
+                if (!size) {
+                    c.m_errors.push_back(where + (root / wide).string() + ": no width and height on <svg>");
+                } else if (s.width > 0 && (size->second != s.height || size->first < s.width)) {
+                    c.m_errors.push_back(where + "wide image " + wide + " must be as high as the image and at least as wide");
+                } else {
+                    s.wide_file = wide;
+                    s.wide_width = size->first;
+                    s.wide_height = size->second;
                 }
             }
             c.m_sprites[s.name] = std::move(s);

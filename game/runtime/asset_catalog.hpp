@@ -38,6 +38,11 @@ struct sprite_asset {
     double height = 0;
     std::optional<sprite_label> label;
     asset_role role = asset_role::none;
+    // A wider picture of the same place (`wide FILE`), the image centred in it
+    // at its own scale; what a wide window shows beyond the scene. Empty: none.
+    std::string wide_file = {};
+    double wide_width = 0; // scene pixels; the image spans (wide_width - width) / 2 onwards
+    double wide_height = 0;
 };
 
 struct font_asset {

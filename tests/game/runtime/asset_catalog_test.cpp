@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -119,6 +120,52 @@ TEST(asset_catalog, a_bad_path_is_a_missing_file_not_a_crash)
     for (const std::string& e : c.errors()) {
         EXPECT_NE(e.find(": missing file "), std::string::npos) << e;
     }
+}
+
+TEST(asset_catalog, a_wide_picture_is_checked_against_the_image_it_widens)
+{
+    const auto dir = std::filesystem::temp_directory_path() / ("ml-wide-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto svg = [&](const char* name, int w, int h) {
+        std::ofstream(dir / name) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
+                                  << "\"></svg>\n";
+    };
+    svg("scene.svg", 800, 600);
+    svg("scene_wide.svg", 1400, 600);
+    svg("short_wide.svg", 1400, 500);
+    struct row {
+        std::string line;
+        std::string wide;  // the entry's wide_file
+        double wide_width; // and its width
+        std::string error; // the start of the one error, "" for none
+    };
+    const row rows[] = {
+        {"sprite a origin 0 0 scene.svg wide scene_wide.svg role backdrop", "scene_wide.svg", 1400, ""},
+        {"sprite a origin 0 0 scene.svg wide scene_wide.svg", "scene_wide.svg", 1400, ""},
+        {"sprite a origin 0 0 scene.svg label \"x\" size 20 wide scene_wide.svg", "scene_wide.svg", 1400, ""},
+        {"sprite a origin 0 0 scene.svg role backdrop", "", 0, ""},
+        {"sprite a origin 0 0 scene.svg wide gone.svg", "", 0, "assets.txt:1: missing file"},
+        {"sprite a origin 0 0 scene.svg wide short_wide.svg", "", 0, "assets.txt:1: wide image short_wide.svg must be"},
+        {"sprite a origin 0 0 scene_wide.svg wide scene.svg", "", 0, "assets.txt:1: wide image scene.svg must be"},
+        {"sound a scene.svg wide scene_wide.svg", "", 0, "assets.txt:1: wide is for a sprite"},
+    };
+    for (const row& r : rows) {
+        const asset_catalog c = asset_catalog::parse(r.line + "\n", dir, "assets.txt");
+        if (r.error.empty()) {
+            ASSERT_TRUE(c.errors().empty()) << r.line << ": " << c.errors().front();
+            ASSERT_NE(c.sprite("a"), nullptr) << r.line;
+            EXPECT_EQ(c.sprite("a")->wide_file, r.wide) << r.line;
+            EXPECT_EQ(c.sprite("a")->wide_width, r.wide_width) << r.line;
+            EXPECT_EQ(c.sprite("a")->files, std::vector<std::string>{"scene.svg"}) << r.line;
+        } else {
+            ASSERT_EQ(c.errors().size(), 1u) << r.line;
+            EXPECT_EQ(c.errors()[0].rfind(r.error, 0), 0u) << c.errors()[0];
+            if (const sprite_asset* s = c.sprite("a")) {
+                EXPECT_TRUE(s->wide_file.empty()) << r.line; // the scene image still draws
+            }
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace ml
