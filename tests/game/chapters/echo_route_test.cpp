@@ -52,14 +52,23 @@ const echo_expectation expected[] = {
     {"chapter_02", 43, {"else", "temp_choice == 1", "else", "temp_choice == 1"}},
     {"chapter_02", 47, {"else", "temp_choice == 1", "else", "temp_choice == 1"}},
     {"chapter_04", 16, {"chris_love >= 1", "chris_love <= -1", "chris_love >= 1", "chris_love <= -1"}},
-    // Helping Peter, in Adam's goodbye, Peter's race and the letter's close.
+    // The harbour again at the fundraiser: a free raffle ticket after the kiss.
+    {"chapter_03", 5, {"chris_love >= 1", "else", "chris_love >= 1", "else"}},
+    // Helping Peter: Adam's goodbye, the race's start and results, Peter's
+    // sandwich, the jar, the library and the letter's close.
     {"chapter_03", 21, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
+    {"chapter_03", 22, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
+    {"chapter_03", 23, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
     {"chapter_03", 25, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
+    {"chapter_03", 26, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
+    {"chapter_03", 44, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
     {"chapter_03", 47, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
     // Revision, then the winter ball in the letter's close and at the party.
     {"chapter_04", 8, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
     {"chapter_04", 38, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
     {"chapter_04", 40, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
+    // The winter ball, as it went: danced, friends more or less, or not gone.
+    {"chapter_05", 2, {"chris_love >= 2", "chris_love <= -2", "else", "else"}},
     // Sophia's present.
     {"chapter_06", 49, {"else", "temp_choice == 1", "temp_choice == 2", "temp_choice == 1"}},
     // Isaac on the roof, then at the party and in the kitchen.
