@@ -22,7 +22,15 @@ foreach(line IN LISTS asset_lines)
     list(APPEND web_late_fonts ${CMAKE_MATCH_1})
   endif()
 endforeach()
-set(WEB_LATE_FILES ${web_late_music} ${web_late_fonts})
+# Wide backdrops only fill a window wider than the scene: they come late too.
+file(STRINGS ${CMAKE_SOURCE_DIR}/assets/assets.txt wide_lines REGEX " wide +[^ ]+")
+set(web_late_wide)
+foreach(line IN LISTS wide_lines)
+  if(line MATCHES " wide +([^ ]+)")
+    list(APPEND web_late_wide ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+set(WEB_LATE_FILES ${web_late_music} ${web_late_fonts} ${web_late_wide})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/assets.txt)
 
 file(GLOB WEB_SDL_SOURCES CONFIGURE_DEPENDS

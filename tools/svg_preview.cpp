@@ -2,14 +2,89 @@
 // loader), so an artist sees what the game shows. Usage:
 //   svg_preview OUT.png SCALE FILE.svg [FILE.svg ...]
 // Several files are laid side by side on a grey checker, each at SCALE.
+//   svg_preview --centre SCALE IMAGE.svg WIDE.svg
+// checks that WIDE.svg, drawn at SCALE, holds IMAGE.svg exactly at its centre.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
+
+namespace {
+
+SDL_Surface* draw(const char* file, double scale)
+{
+    SDL_Surface* probe = IMG_Load(file);
+    if (probe == nullptr) {
+        std::fprintf(stderr, "%s: %s\n", file, IMG_GetError());
+        return nullptr;
+    }
+    const int w = static_cast<int>(probe->w * scale);
+    const int h = static_cast<int>(probe->h * scale);
+    SDL_FreeSurface(probe);
+    SDL_RWops* rw = SDL_RWFromFile(file, "rb");
+    SDL_Surface* s = rw == nullptr ? nullptr : IMG_LoadSizedSVG_RW(rw, w, h);
+    if (rw != nullptr) {
+        SDL_RWclose(rw);
+    }
+    SDL_Surface* rgba = s == nullptr ? nullptr : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (rgba == nullptr) {
+        std::fprintf(stderr, "%s: %s\n", file, IMG_GetError());
+    }
+    return rgba;
+}
+
+// The rasterizer rounds an antialiased edge a little differently once the
+// picture is shifted (a slanted edge of a few pixels, by up to a tenth):
+// more than that, or in more than one value in ten thousand, is a different picture.
+constexpr int tolerance = 2;
+constexpr int edge_rounding = 26;
+
+int check_centre(double scale, const char* image_file, const char* wide_file)
+{
+    SDL_Surface* image = draw(image_file, scale);
+    SDL_Surface* wide = draw(wide_file, scale);
+    int status = 1;
+    if (image != nullptr && wide != nullptr) {
+        const int dx = (wide->w - image->w) / 2;
+        if (wide->h != image->h || dx < 0 || (wide->w - image->w) % 2 != 0) {
+            std::fprintf(stderr, "%s: %dx%d cannot hold %s (%dx%d) at its centre\n", wide_file, wide->w, wide->h,
+                         image_file, image->w, image->h);
+        } else {
+            long off = 0;
+            int worst = 0;
+            for (int y = 0; y < image->h; ++y) {
+                const auto* a = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
+                const auto* b = static_cast<const Uint8*>(wide->pixels) + y * wide->pitch + dx * 4;
+                for (int i = 0; i < image->w * 4; ++i) {
+                    const int d = std::abs(a[i] - b[i]);
+                    worst = d > worst ? d : worst;
+                    off += d > tolerance ? 1 : 0;
+                }
+            }
+            std::printf("%s: centre of %s, largest difference %d, %ld values over %d\n", image_file, wide_file, worst,
+                        off, tolerance);
+            const long values = static_cast<long>(image->w) * image->h * 4;
+            status = worst <= edge_rounding && off * 10000 <= values ? 0 : 1;
+            if (status != 0) {
+                std::fprintf(stderr, "%s: its centre is not %s\n", wide_file, image_file);
+            }
+        }
+    }
+    SDL_FreeSurface(image);
+    SDL_FreeSurface(wide);
+    return status;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 5 && std::string_view(argv[1]) == "--centre") {
+        return check_centre(std::atof(argv[2]), argv[3], argv[4]);
+    }
     if (argc < 4) {
         std::fprintf(stderr, "usage: %s OUT.png SCALE FILE.svg [FILE.svg ...]\n", argv[0]);
         return 2;

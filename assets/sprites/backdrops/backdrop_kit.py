@@ -46,12 +46,22 @@ def attrs(kw):
     return (' ' + ' '.join(out)) if out else ''
 
 
+# A wide backdrop is the same place 1400 wide, the scene at its centre: the
+# scene keeps its coordinates and the picture runs on to x -300 and 1100.
+WIDE_X0, WIDE_X1 = -300, 1100
+
+
 class Canvas:
-    def __init__(self, name):
+    def __init__(self, name, wide=False):
         self.name = name
+        self.wide = wide
+        # the picture's horizontal extent, in scene coordinates
+        self.x0, self.x1 = (WIDE_X0, WIDE_X1) if wide else (0, W)
         self.defs = []
         self.body = []
         self.keys = {}
+        self.over = []       # drawn last, across the whole picture
+        self.solo_from = []  # body ranges that the wide picture's sides leave out
 
     # gradients -----------------------------------------------------------
     def _grad(self, key, text):
@@ -133,11 +143,52 @@ class Canvas:
     def close(self):
         self.body.append('</g>')
 
+    def solo(self, on):
+        """Between solo(True) and solo(False): a prop that the place has only
+        once, so the wide picture's sides do not repeat it."""
+        if on:
+            self.solo_from.append([len(self.body), None])
+        else:
+            self.solo_from[-1][1] = len(self.body)
+
+    def quiet_band(self, top=0, bottom=165, op=0.9):
+        """Darkens the top of the picture, where the dialogue box lies over it,
+        so that nothing behind the text draws bands through it."""
+        dark = mix(NIGHT0, INK, 0.5)
+        fill = self.vgrad(top, bottom, [(0, dark, op), (0.68, dark, op * 0.85), (1, dark, 0)])
+        self.over.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>'
+                         % (num(self.x0), num(top), num(self.x1 - self.x0), num(bottom - top), fill))
+
+    def edges(self):
+        """The wide picture's sides: the place seen on past each edge of the
+        scene (its own picture folded out at the edge, so every shape runs on
+        without a seam), sinking into the dusk toward the outer ends."""
+        skip = set()
+        for a, b in self.solo_from:
+            skip.update(range(a, len(self.body) if b is None else b))
+        body = '\n'.join(t for i, t in enumerate(self.body) if i not in skip)
+        dusk = mix(NIGHT0, INK, 0.4)
+        left = self.linear(self.x0, 0, 0, 0, [(0, dusk, 0.62), (0.55, dusk, 0.3), (1, dusk, 0)])
+        right = self.linear(W, 0, self.x1, 0, [(0, dusk, 0), (0.45, dusk, 0.3), (1, dusk, 0.62)])
+        return ('<g transform="matrix(-1 0 0 1 0 0)">\n' + body + '\n</g>\n'
+                + '<g transform="matrix(-1 0 0 1 %d 0)">\n' % (2 * W) + body + '\n</g>\n'
+                + '<rect x="%d" y="0" width="%d" height="600" fill="%s"/>\n' % (self.x0, -self.x0, left)
+                + '<rect x="%d" y="0" width="%d" height="600" fill="%s"/>\n' % (W, self.x1 - W, right))
+
+    @staticmethod
+    def ground():
+        # Under the scene, so that a hairline between two of its shapes shows
+        # the same night in both pictures, never the wide one's sides.
+        return '<rect x="0" y="0" width="%d" height="%d" fill="%s"/>\n' % (W, H, NIGHT0)
+
     def save(self):
-        text = ('<svg xmlns="http://www.w3.org/2000/svg" width="800" height="600" viewBox="0 0 800 600">\n'
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="600" viewBox="%d 0 %d 600">\n'
+                % (self.x1 - self.x0, self.x0, self.x1 - self.x0))
+        sides = self.edges() if self.wide else ''
+        text = (head
                 + ('<defs>\n' + '\n'.join(self.defs) + '\n</defs>\n' if self.defs else '')
-                + '\n'.join(self.body) + '\n</svg>\n')
-        path = os.path.join(HERE, self.name + '.svg')
+                + sides + self.ground() + '\n'.join(self.body + self.over) + '\n</svg>\n')
+        path = os.path.join(HERE, self.name + ('_wide' if self.wide else '') + '.svg')
         with open(path, 'w', encoding='utf-8') as out:
             out.write(text)
         return path, len(text.encode('utf-8'))

@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Paints every backdrop of the game as an 800 x 600 SVG beside this script.
+"""Paints every backdrop of the game as an 800 x 600 SVG beside this script,
+and each again 1400 x 600 (NAME_wide.svg), the scene at its centre and the
+place running on to both sides, for windows wider than the scene.
 
     python3 make_backdrops.py            # all of them
     python3 make_backdrops.py bg_4 bg_6  # only these
@@ -7,6 +9,7 @@
 Backdrops have no outlines; light is drawn as radial gradients fading to
 transparent. Every random choice is seeded, so a run always writes the same files.
 """
+import os
 import sys
 
 sys.dont_write_bytecode = True
@@ -20,7 +23,9 @@ SCENES = {}
 SCENES.update(ROOMS)
 SCENES.update(OUTSIDE)
 SCENES.update(CARDS)
-LIMIT = 60000
+LIMIT = 120000
+# the backdrops that the dialogue box lies over
+UNDER_THE_BOX = {'bg_%d' % n for n in (0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 17)}
 
 
 def order(name):
@@ -30,12 +35,15 @@ def order(name):
 
 def main(names):
     for name in names or sorted(SCENES, key=order):
-        c = Canvas(name)
-        SCENES[name](c)
-        path, size = c.save()
-        print('%-12s %6d bytes' % (name, size))
-        if size > LIMIT:
-            print('  %s is over %d bytes' % (name, LIMIT), file=sys.stderr)
+        for wide in (False, True):
+            c = Canvas(name, wide)
+            SCENES[name](c)
+            if name in UNDER_THE_BOX:
+                c.quiet_band()
+            path, size = c.save()
+            print('%-17s %6d bytes' % (os.path.basename(path)[:-4], size))
+            if size > LIMIT:
+                print('  %s is over %d bytes' % (path, LIMIT), file=sys.stderr)
 
 
 if __name__ == '__main__':

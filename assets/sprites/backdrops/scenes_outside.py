@@ -164,6 +164,7 @@ def harbour(c):
     c.line(waves, mix(NIGHT3, ROSE, 0.3), 1.3, opacity=0.45)
 
     # the lighthouse on its breakwater
+    c.solo(True)
     c.path('M360 392 L470 380 L560 384 L600 396 L360 396 Z', mix(NIGHT0, PLUM, 0.25))
     c.path(d_poly([(498, 384), (530, 384), (524, 252), (504, 252)]), mix(CREAM, PLUM, 0.3))
     bands = d_poly([(500.5, 330), (527.5, 330), (526.4, 306), (501.6, 306)]) + d_poly(
@@ -180,6 +181,7 @@ def harbour(c):
            c.linear(503, 0, 300, 0, [(0, AMBER_LT, 0.2), (1, AMBER_LT, 0)]))
     c.line('M508 386 v60 M520 386 v40', AMBER_LT, 3, opacity=0.25)
 
+    c.solo(False)
     # boats: two yachts at anchor, a small fishing boat with its lamp
     boat = mix(NIGHT0, PLUM, 0.3)
     for x, y, s in ((300, 402, 1.0), (640, 410, 0.8)):

@@ -288,10 +288,12 @@ def lounge(c):
 
     # sofas and a low table
     sofa(c, 266, 444, 230, mix(ROSE, NIGHT1, 0.35))
+    c.solo(True)
     arcade_cabinet(c, 520, 440, 1.0)
     c.path(d_rrect(620, 420, 150, 110, 20), mix(AMBER, NIGHT1, 0.55))
     c.path(d_rrect(636, 400, 130, 60, 16), mix(AMBER, NIGHT1, 0.45))
     c.path(d_rrect(610, 450, 28, 90, 10) + d_rrect(752, 450, 28, 90, 10), mix(AMBER, NIGHT0, 0.6))
+    c.solo(False)
     c.glow(400, 540, 240, 40, color=NIGHT0, op=0.5, soft=False)
     c.path(d_rrect(296, 500, 210, 18, 4), WOOD)
     c.rect(306, 518, 10, 40, WOOD_DK)
