@@ -1,12 +1,15 @@
 #include "game/chapters/chapter_loader.hpp"
 
 #include "game/runtime/asset_catalog.hpp"
+#include "game/runtime/nearest_name.hpp"
 #include "game/runtime/text_scan.hpp"
 #include "game/state/store.hpp"
 #include "game/story/cast.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -53,8 +56,14 @@ private:
     {
         m_errors.push_back(m_file + ":" + std::to_string(line) + ": " + message);
     }
+    void warning(int line, const std::string& message)
+    {
+        m_warnings.push_back(m_file + ":" + std::to_string(line) + ": warning: " + message);
+    }
     void header(int line, const words& w);
-    void frame(int line, const words& w);
+    void frame(int line, words w);
+    bool add_label(int line, const std::string& word);
+    void resolve_choice_tests();
     void sub_line(int line, const words& w);
     bool speaker_ok(int line, const std::string& key);
     // Reads "[bg N] [music NAME loop|once] "text"" from w[i]; false after reporting an error.
@@ -69,6 +78,7 @@ private:
     std::string m_file;
     const asset_catalog& m_assets;
     std::vector<std::string> m_errors;
+    std::vector<std::string> m_warnings;
     chapter_script m_script;
     std::set<std::string> m_uncast;
     std::set<std::string> m_seen_header;
@@ -79,7 +89,8 @@ private:
     std::optional<int> m_end;
     std::optional<int> m_exit;
     // The frame being read, while it may take sub-lines.
-    enum class open_kind { none, choice, reply, variant, echo };
+    // `broken`: a frame line that could not be read; the lines under it are not read either.
+    enum class open_kind { none, choice, reply, variant, echo, broken };
     open_kind m_open = open_kind::none;
     int m_open_frame = 0;
     int m_open_line = 0;
@@ -87,7 +98,30 @@ private:
     int m_last_choice_line = 0;
     bool m_echo_default = false;
     int m_echo_ifs = 0; // if lines read, counting those refused
+    // Labels on lines of their own, waiting for the frame below them.
+    std::vector<std::pair<std::string, int>> m_pending_labels;
+    std::map<std::string, int> m_label_lines;
+    // "choice NAME" tests, resolved once every label is known.
+    struct choice_ref {
+        int line = 0;
+        int frame = 0;
+        std::size_t echo_case = 0;
+        std::size_t test = 0;
+        int latest_choice = -1; // the latest choice before the echo, or -1
+    };
+    std::vector<choice_ref> m_choice_refs;
 };
+
+bool is_entry_kind(const scanned_word& w)
+{
+    static const std::set<std::string> kinds{"line", "looks", "name", "choice", "reply", "variant", "end", "exit"};
+    return !w.quoted && kinds.count(w.text) != 0;
+}
+
+bool is_label_word(const scanned_word& w)
+{
+    return !w.quoted && w.text.starts_with("@");
+}
 
 bool parser::speaker_ok(int line, const std::string& key)
 {
@@ -244,35 +278,80 @@ void parser::finish_frame()
     m_open = open_kind::none;
 }
 
-void parser::frame(int line, const words& w)
+bool parser::add_label(int line, const std::string& word)
 {
-    finish_frame();
-    const auto n = parse_whole(w[0].text, 0, max_frame);
-    if (!n) {
-        error(line, parse_number(w[0].text) ? "a frame number runs from 0 to " + std::to_string(max_frame)
-                                            : "a frame starts with its number");
-        return;
+    const std::string name = word.substr(1);
+    const bool readable = !name.empty() && std::isalpha(static_cast<unsigned char>(name[0])) &&
+                          std::all_of(name.begin(), name.end(), [](char c) {
+                              return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+                          });
+    if (!readable) {
+        error(line, "a label is @ and a name of letters, digits and _, starting with a letter, like @harbour");
+        return false;
     }
-    const int f = static_cast<int>(*n);
+    const auto [it, added] = m_label_lines.emplace(name, line);
+    if (!added) {
+        error(line, "label @" + name + " is given twice (first at line " + std::to_string(it->second) + ")");
+        return false;
+    }
+    m_pending_labels.emplace_back(name, line);
+    return true;
+}
+
+// A frame line: [number] [@label ...] kind ..., or labels alone for the frame
+// below. A frame without a number takes the next one.
+void parser::frame(int line, words w)
+{
+    std::optional<int> written;
+    const char first = w[0].quoted ? ' ' : w[0].text[0];
+    if (first >= '0' && first <= '9') {
+        const auto n = parse_whole(w[0].text, 0, max_frame);
+        if (!n) {
+            finish_frame();
+            error(line, parse_number(w[0].text) ? "a frame number runs from 0 to " + std::to_string(max_frame)
+                                                : "a frame starts with its number");
+            return;
+        }
+        written = static_cast<int>(*n);
+        w.erase(w.begin());
+    }
+    while (!w.empty() && is_label_word(w.front())) {
+        add_label(line, w.front().text);
+        w.erase(w.begin());
+    }
+    if (w.empty() && !written) {
+        return; // the labels name the frame below
+    }
+    finish_frame();
+    m_open = open_kind::broken;
+    const int f = written.value_or(m_next_frame);
     if (f != m_next_frame) {
         error(line, f < m_next_frame ? "frame " + std::to_string(f) + " repeated or out of order"
                                      : "frame " + std::to_string(m_next_frame) + " missing");
     }
     m_next_frame = std::max(m_next_frame, f + 1);
+    for (const auto& [name, label_line] : m_pending_labels) {
+        m_script.labels.emplace(name, f);
+    }
+    const std::string label = m_pending_labels.empty() ? std::string() : m_pending_labels.front().first;
+    m_pending_labels.clear();
     if (m_exit) {
         error(line, "frame after the exit frame");
     }
-    if (m_script.choices.count(f - 1) != 0 && (w.size() < 2 || w[1].text != "reply")) {
+    if (m_script.choices.count(f - 1) != 0 && (w.empty() || w[0].text != "reply")) {
         error(line, "the frame after a choice must be its reply");
     }
-    if (w.size() < 2) {
+    if (w.empty()) {
         error(line, "missing entry kind");
         return;
     }
-    const std::string& kind = w[1].text;
+    // From here on w[0] is the frame's number (or where it would stand).
+    w.insert(w.begin(), scanned_word{std::to_string(f), false});
+    const std::string kind = w[1].text;
     frame_entry e;
     e.frame = f;
     e.source_line = line;
+    e.label = label;
     if (kind == "line" || kind == "looks" || kind == "name") {
         const bool is_line = kind == "line";
         e.type = is_line ? frame_entry::kind::line
@@ -291,6 +370,7 @@ void parser::frame(int line, const words& w)
             error(line, kind + " takes no backdrop or music");
         }
         m_script.taps[f] = std::move(e);
+        m_open = open_kind::none;
         if (echo) {
             m_open = open_kind::echo;
             m_echo_default = false;
@@ -323,6 +403,7 @@ void parser::frame(int line, const words& w)
         }
         reply_frame r;
         r.frame = f;
+        r.source_line = line;
         r.speaker = w[2].text;
         speaker_ok(line, r.speaker);
         m_script.replies[f] = std::move(r);
@@ -355,6 +436,7 @@ void parser::frame(int line, const words& w)
             m_exit_line = line;
         }
         m_script.taps[f] = std::move(e);
+        m_open = open_kind::none;
     } else {
         error(line, "unknown entry kind '" + kind + "' (line, choice, reply, variant, looks, name, end, exit)");
         return;
@@ -365,7 +447,19 @@ void parser::frame(int line, const words& w)
 
 void parser::sub_line(int line, const words& w)
 {
+    if (!m_pending_labels.empty()) {
+        error(m_pending_labels.front().second, "a label stands right before its frame line, or at its start");
+        m_pending_labels.clear();
+    }
+    // A word that is no option letter and no if / else, outside an echo: a frame line with a misspelt kind.
+    const std::string& head = w[0].text;
+    if (!w[0].quoted && head.size() > 1 && head != "if" && head != "else" && m_open != open_kind::echo) {
+        finish_frame();
+        error(line, "unknown entry kind '" + head + "' (line, choice, reply, variant, looks, name, end, exit)");
+        return;
+    }
     switch (m_open) {
+    case open_kind::broken: return;
     case open_kind::none:
         error(line, "an option line belongs under a choice, reply or variant frame; an if or else line under a line "
                     "without a text");
@@ -491,6 +585,24 @@ std::optional<echo_test::compare> compare_of(const std::string& sign)
 
 std::optional<echo_test> parser::echo_comparison(int line, const std::vector<scanned_word>& tokens, std::size_t& i)
 {
+    if (!tokens[i].quoted && tokens[i].text == "choice") {
+        // choice NAME == "Option": resolved against the labels at the end of the file.
+        const bool readable = i + 4 <= tokens.size() && !tokens[i + 1].quoted && !tokens[i + 2].quoted &&
+                              (tokens[i + 2].text == "==" || tokens[i + 2].text == "!=") && tokens[i + 3].quoted;
+        if (!readable) {
+            error(line, "cannot read the condition: a choice test is choice, its label, == or != and an option in "
+                        "quotes, like choice harbour == \"Kiss\"");
+            return std::nullopt;
+        }
+        echo_test t;
+        t.field = "temp_choice";
+        t.op = tokens[i + 2].text == "==" ? echo_test::compare::equal : echo_test::compare::not_equal;
+        t.value = -1.0;
+        t.choice = tokens[i + 1].text.starts_with("@") ? tokens[i + 1].text.substr(1) : tokens[i + 1].text;
+        t.option = tokens[i + 3].text;
+        i += 4;
+        return t;
+    }
     if (i + 3 > tokens.size()) {
         error(line, "cannot read the condition: each test is a field, a comparison and a value, like chris_love >= 1");
         return std::nullopt;
@@ -512,6 +624,11 @@ std::optional<echo_test> parser::echo_comparison(int line, const std::vector<sca
     echo_test t;
     t.field = name.text;
     t.op = *op;
+    if (name.text == "temp_choice" && m_script.choices.size() >= 2) {
+        warning(line, "temp_choice holds only the latest of the " + std::to_string(m_script.choices.size()) +
+                          " choices before this line (line " + std::to_string(m_last_choice_line) +
+                          "); name the one it answers, like choice harbour == \"Kiss\"");
+    }
     if (std::holds_alternative<double store::*>(f->member)) {
         const auto n = value.quoted ? std::nullopt : parse_number(value.text);
         if (!n) {
@@ -577,6 +694,9 @@ void parser::echo_line(int line, const words& w, story_line& out)
         if (!t) {
             return;
         }
+        if (!t->choice.empty()) {
+            m_choice_refs.push_back({line, m_open_frame, out.echoes.size(), c.tests.size(), m_last_choice});
+        }
         c.tests.push_back(std::move(*t));
         if (i == tokens.size()) {
             break;
@@ -590,9 +710,66 @@ void parser::echo_line(int line, const words& w, story_line& out)
     out.echoes.push_back(std::move(c));
 }
 
+void parser::resolve_choice_tests()
+{
+    std::vector<std::string> known;
+    for (const auto& [name, frame] : m_script.labels) {
+        known.push_back(name);
+    }
+    for (const choice_ref& r : m_choice_refs) {
+        frame_entry& e = m_script.taps[r.frame];
+        if (r.echo_case >= e.line.echoes.size() || r.test >= e.line.echoes[r.echo_case].tests.size()) {
+            continue; // the rest of its line was refused
+        }
+        echo_test& t = e.line.echoes[r.echo_case].tests[r.test];
+        std::optional<int> target;
+        if (const auto n = parse_whole(t.choice, 0, max_frame)) {
+            target = static_cast<int>(*n);
+        } else if (const auto it = m_script.labels.find(t.choice); it != m_script.labels.end()) {
+            target = it->second;
+        } else {
+            error(r.line, "unknown label @" + t.choice + did_you_mean(t.choice, known));
+            continue;
+        }
+        const auto cp = m_script.choices.find(*target);
+        if (cp == m_script.choices.end()) {
+            error(r.line, "frame " + std::to_string(*target) + " (choice " + t.choice + ") is not a choice");
+            continue;
+        }
+        if (*target != r.latest_choice) {
+            error(r.line, *target > r.frame
+                              ? "the choice " + t.choice + " comes after this line; an echo answers a choice before it"
+                              : "the choice " + t.choice + " is not the latest before this line: the choice at frame " +
+                                    std::to_string(r.latest_choice) + " (line " +
+                                    std::to_string(m_script.line_of_frame(r.latest_choice)) +
+                                    ") comes between, and only the latest one's answer is kept");
+            continue;
+        }
+        std::vector<std::string> labels;
+        for (const choice_option& o : cp->second.options) {
+            if (o.label == t.option) {
+                t.value = static_cast<double>(o.temp_choice);
+            }
+            labels.push_back(o.label);
+        }
+        if (std::get<double>(t.value) < 0) {
+            std::string all;
+            for (const std::string& l : labels) {
+                all += (all.empty() ? "" : ", ") + std::string("\"") + l + "\"";
+            }
+            error(r.line, "the choice " + t.choice + " has no option \"" + t.option + "\" (" + all + ")" +
+                              did_you_mean(t.option, labels));
+        }
+    }
+}
+
 void parser::finish(int last_line)
 {
     finish_frame();
+    for (const auto& [name, line] : m_pending_labels) {
+        error(line, "label @" + name + " names no frame: a frame line must follow it");
+    }
+    resolve_choice_tests();
     for (const char* key : {"chapter", "scene", "number", "next", "label", "title", "music"}) {
         if (m_seen_header.count(key) == 0) {
             error(1, std::string("missing header line '") + key + "'");
@@ -626,6 +803,21 @@ chapter_load parser::run(std::string_view text)
         scanned_line scanned = scan_words(line);
         if (scanned.error) {
             error(line_no, *scanned.error);
+            // A frame line still takes its place, so the frames after it keep their numbers.
+            const std::string_view head = line.substr(first, line.find_first_of(" \t\r", first) - first);
+            if (is_entry_kind({std::string(head), false})) {
+                finish_frame();
+                m_in_frames = true;
+                m_open = open_kind::broken;
+                ++m_next_frame;
+            } else if (head[0] >= '0' && head[0] <= '9') {
+                finish_frame();
+                m_in_frames = true;
+                m_open = open_kind::broken;
+                if (const auto n = parse_whole(head, 0, max_frame)) {
+                    m_next_frame = std::max(m_next_frame, static_cast<int>(*n) + 1);
+                }
+            }
             continue;
         }
         // A trailing comment after the words.
@@ -637,9 +829,9 @@ chapter_load parser::run(std::string_view text)
             continue;
         }
         const char c = w[0].text[0];
-        if (!w[0].quoted && c >= '0' && c <= '9') {
+        if (!w[0].quoted && ((c >= '0' && c <= '9') || is_label_word(w[0]) || is_entry_kind(w[0]))) {
             m_in_frames = true;
-            frame(line_no, w);
+            frame(line_no, std::move(w));
         } else if (m_in_frames) {
             sub_line(line_no, w);
         } else {
@@ -649,6 +841,7 @@ chapter_load parser::run(std::string_view text)
     finish(line_no);
     chapter_load out;
     out.errors = std::move(m_errors);
+    out.warnings = std::move(m_warnings);
     if (out.errors.empty()) {
         out.script = std::move(m_script);
     }
@@ -675,6 +868,7 @@ chapter_library load_chapter_files(const std::vector<std::filesystem::path>& fil
         text << in.rdbuf();
         chapter_load r = parse_chapter(text.str(), file.string(), assets);
         lib.errors.insert(lib.errors.end(), r.errors.begin(), r.errors.end());
+        lib.warnings.insert(lib.warnings.end(), r.warnings.begin(), r.warnings.end());
         if (r.script) {
             lib.scripts.push_back(std::move(*r.script));
         }
@@ -692,7 +886,9 @@ chapter_library load_chapters(const std::filesystem::path& folder, const asset_c
         }
     }
     if (ec) {
-        return {{}, {folder.string() + ": cannot read the chapter folder"}};
+        chapter_library lib;
+        lib.errors.push_back(folder.string() + ": cannot read the chapter folder");
+        return lib;
     }
     std::sort(files.begin(), files.end());
     return load_chapter_files(files, assets);

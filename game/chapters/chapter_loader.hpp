@@ -15,6 +15,7 @@ class asset_catalog;
 struct chapter_load {
     std::optional<chapter_script> script; // only when there is no error
     std::vector<std::string> errors;      // "file:line: message", every one found
+    std::vector<std::string> warnings;    // "file:line: warning: message"; the script is still taken
 };
 
 // Parses and checks one chapter script. Names of sounds and backdrops are
@@ -25,6 +26,7 @@ chapter_load parse_chapter(std::string_view text, std::string_view file_name, co
 struct chapter_library {
     std::vector<chapter_script> scripts;
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
 };
 
 // Every *.txt file of a folder, in name order.

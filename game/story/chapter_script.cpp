@@ -34,4 +34,19 @@ const choice_point* chapter_script::choice_at(int frame) const
     return lookup(choices, frame);
 }
 
+std::optional<int> chapter_script::frame_of_label(const std::string& label) const
+{
+    const auto it = labels.find(label.starts_with("@") ? label.substr(1) : label);
+    return it == labels.end() ? std::nullopt : std::optional<int>(it->second);
+}
+
+int chapter_script::line_of_frame(int frame) const
+{
+    if (const frame_entry* e = tap_at(frame)) {
+        return e->source_line;
+    }
+    const reply_frame* r = reply_at(frame);
+    return r == nullptr ? 0 : r->source_line;
+}
+
 } // namespace ml

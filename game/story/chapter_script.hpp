@@ -32,6 +32,10 @@ struct echo_test {
     std::string field;
     compare op = compare::equal;
     std::variant<double, std::string> value;
+    // A choice named by its label: the test reads temp_choice, and a script
+    // writes it "choice harbour == \"Kiss\"".
+    std::string choice;
+    std::string option;
 };
 
 // One "if" of an echo line: every test must hold (they are joined by "and").
@@ -77,6 +81,7 @@ struct frame_entry {
     kind type = kind::line;
     int frame = 0;
     int source_line = 0;
+    std::string label;               // "harbour" for @harbour, or empty
     story_line line;                 // line; look chooser and name prompt use speaker and text
     std::vector<story_line> variants; // variant: one per option, by temp_choice
 };
@@ -84,6 +89,7 @@ struct frame_entry {
 // What the reply timer runs at the frame after a choice frame.
 struct reply_frame {
     int frame = 0;
+    int source_line = 0;
     std::string speaker;
     std::vector<story_text> texts; // one per option, by temp_choice
 };
@@ -102,6 +108,11 @@ struct chapter_script {
     std::map<int, choice_point> choices;
     int end_frame = 0;
     int exit_frame = 0;
+    std::map<std::string, int> labels; // @label -> frame
+
+    std::optional<int> frame_of_label(const std::string& label) const;
+    // The line of the file where a frame starts, or 0.
+    int line_of_frame(int frame) const;
 
     const frame_entry* tap_at(int frame) const;
     const reply_frame* reply_at(int frame) const;

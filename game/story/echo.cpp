@@ -76,7 +76,12 @@ std::string describe(const echo_case& c)
     std::ostringstream out;
     for (std::size_t i = 0; i < c.tests.size(); ++i) {
         const echo_test& t = c.tests[i];
-        out << (i > 0 ? " and " : "") << t.field << ' ' << compare_symbol(t.op) << ' ';
+        out << (i > 0 ? " and " : "");
+        if (!t.choice.empty()) {
+            out << "choice " << t.choice << ' ' << compare_symbol(t.op) << " \"" << t.option << '"';
+            continue;
+        }
+        out << t.field << ' ' << compare_symbol(t.op) << ' ';
         if (const auto* d = std::get_if<double>(&t.value)) {
             out << *d;
         } else {

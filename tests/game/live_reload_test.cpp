@@ -80,13 +80,12 @@ TEST(live_reload, refuses_a_broken_script_with_its_errors_and_plays_on_with_the_
     const auto session = g.at_chris_line();
     test::game_session& play = *session;
     const std::string shown = play.chapter()->dialogue;
-    g.replace_in_two("4   line    player", "4   line    Jakob ");
+    g.replace_in_two("line    player         \"You may sit", "line    Jakob          \"You may sit");
     g.replace_in_two(old_line, "\"Unclosed");
     const std::vector<std::string> errors = reload_chapters(*g.content, play.w());
     const std::string file = g.two().string();
     const std::vector<std::string> want = {
         file + ":15: text not closed with a double quote",
-        file + ":16: frame 3 missing",
         file + ":16: unknown speaker 'Jakob' (story, player, a cast name, or one declared with uncast)",
     };
     EXPECT_EQ(errors, want);

@@ -18,7 +18,7 @@ cp "$two" "$work/orig.txt"
 printf 'scene myroom_chapter_02\ntap 400 300\ntap 400 300\ntap 400 300\ntap 400 300\nstate\n' >&3
 # Wait for the driver to reach the line before the script changes under it.
 for _ in $(seq 100); do grep -q '"current_frame":4' "$work/out.txt" && break; sleep 0.1; done
-sed -i 's/^4   line    player/4   line    Jakob /' "$two"
+sed -i 's/^line    player         "You may sit/line    Jakob          "You may sit/' "$two"
 printf 'reload\ntick 1\nshot %s\n' "$work/refused.png" >&3
 for _ in $(seq 100); do grep -q '"shot"' "$work/out.txt" && break; sleep 0.1; done
 sed 's/two hot chocolates by mistake/two mended chocolates by mistake/' "$work/orig.txt" > "$two"

@@ -228,3 +228,102 @@ TEST(chapter_loader, refuses_a_chapter_number_out_of_range)
 }
 
 } // namespace ml
+
+namespace ml {
+
+// A new chapter as a writer would start it: no frame numbers, labels, and an
+// echo that names the choice it answers.
+TEST(chapter_loader, numbers_frames_by_their_order_and_names_them_by_label)
+{
+    const std::string text = header + R"(
+line    story   bg 4   "Night."
+@harbour
+choice  story   "Well?"
+    a  "Kiss"     chris_love +1
+    b  "Reject"   chris_love -1
+reply   story
+    a  "Yes."
+    b  "No."
+@after line story "Then."
+line    Chris
+    if choice harbour == "Reject"                 "You said no."
+    if choice @harbour != "Reject" and chris_love > 0  "You said yes."
+    else                                          "Hm."
+5   line    story  "A written number still reads, where it stands."
+end
+exit
+)";
+    const chapter_load r = parse_chapter(text, "c.txt", small_catalog());
+    ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_TRUE(r.warnings.empty());
+    const chapter_script& s = *r.script;
+    EXPECT_EQ(s.choice_at(1)->options.size(), 2u);
+    EXPECT_EQ(s.tap_at(1)->label, "harbour");
+    EXPECT_EQ(s.reply_at(2)->source_line, 14);
+    EXPECT_EQ(s.frame_of_label("harbour"), 1);
+    EXPECT_EQ(s.frame_of_label("@after"), 3);
+    EXPECT_EQ(s.tap_at(3)->line.text.render(""), "Then.");
+    EXPECT_EQ(s.line_of_frame(3), 17);
+    EXPECT_EQ(s.end_frame, 6);
+    EXPECT_EQ(s.exit_frame, 7);
+    const story_line& echo = s.tap_at(4)->line;
+    ASSERT_EQ(echo.echoes.size(), 2u);
+    EXPECT_EQ(describe(echo.echoes[0]), "choice harbour == \"Reject\"");
+    EXPECT_EQ(echo.echoes[0].tests[0].field, "temp_choice");
+    EXPECT_EQ(echo.echoes[0].tests[0].value, (std::variant<double, std::string>(1.0)));
+    EXPECT_EQ(echo.echoes[1].tests[0].op, echo_test::compare::not_equal);
+}
+
+TEST(chapter_loader, refuses_labels_and_named_choices_it_cannot_follow)
+{
+    const std::string choice = "@harbour\nchoice story \"q\"\n  a \"Kiss\"\n  b \"Reject\"\nreply story\n  a \"x\"\n"
+                               "  b \"y\"\n"; // lines 8-14
+    struct bad_case {
+        std::string frames;
+        const char* message;
+    };
+    const bad_case cases[] = {
+        {choice + "@harbour\nline story \"a\"\nend\nexit\n", "t.txt:15: label @harbour is given twice (first at line 8)"},
+        {"@2nd line story \"a\"\nend\nexit\n", "t.txt:8: a label is @ and a name"},
+        {"line story \"a\"\nend\nexit\n@dangling\n", "t.txt:11: label @dangling names no frame"},
+        {choice + "@loose\n  a \"z\"\nend\nexit\n", "t.txt:15: a label stands right before its frame line"},
+        {choice + "line story\n  if choice harbor == \"Kiss\" \"a\"\n  else \"b\"\nend\nexit\n",
+         "t.txt:16: unknown label @harbor (did you mean 'harbour'?)"},
+        {choice + "line story\n  if choice harbour == \"Kis\" \"a\"\n  else \"b\"\nend\nexit\n",
+         "t.txt:16: the choice harbour has no option \"Kis\" (\"Kiss\", \"Reject\") (did you mean 'Kiss'?)"},
+        {choice + "line story\n  if choice harbour == Kiss \"a\"\n  else \"b\"\nend\nexit\n",
+         "t.txt:16: cannot read the condition: a choice test is choice"},
+        {choice + "@plain line story \"a\"\nline story\n  if choice plain == \"Kiss\" \"a\"\n  else \"b\"\nend\nexit\n",
+         "t.txt:17: frame 2 (choice plain) is not a choice"},
+        {"line story\n  if choice harbour == \"Kiss\" \"a\"\n  else \"b\"\n" + choice + "end\nexit\n",
+         "t.txt:9: the choice harbour comes after this line"},
+        // A choice added between the one named and its echo is an error, not a quiet change of answer.
+        {choice + "choice story \"r\"\n  a \"A\"\n  b \"B\"\nreply story\n  a \"x\"\n  b \"y\"\n"
+                  "line story\n  if choice harbour == \"Kiss\" \"a\"\n  else \"b\"\nend\nexit\n",
+         "t.txt:22: the choice harbour is not the latest before this line: the choice at frame 2 (line 15) comes"},
+        // Without numbers, a misspelt kind is still named.
+        {"line story \"a\"\nsay story \"b\"\nend\nexit\n", "t.txt:9: unknown entry kind 'say'"},
+        {"line story \"a\"\nline story \"b\"\n1 line story \"c\"\nend\nexit\n", "t.txt:10: frame 1 repeated or out of order"},
+    };
+    for (const bad_case& c : cases) {
+        expect_refused(header + c.frames, c.message);
+    }
+}
+
+TEST(chapter_loader, warns_when_temp_choice_follows_a_second_choice)
+{
+    const std::string two_choices = "choice story \"q\"\n  a \"A\"\n  b \"B\"\nreply story\n  a \"x\"\n  b \"y\"\n"
+                                    "choice story \"r\"\n  a \"C\"\n  b \"D\"\nreply story\n  a \"x\"\n  b \"y\"\n";
+    const std::string echo = "line story\n  if temp_choice == 1 \"a\"\n  else \"b\"\nend\nexit\n";
+    const chapter_load one = parse_chapter(header + two_choices.substr(0, 61) + echo, "t.txt", small_catalog());
+    ASSERT_TRUE(one.errors.empty()) << one.errors.front();
+    EXPECT_TRUE(one.warnings.empty()) << one.warnings.front();
+    const chapter_load r = parse_chapter(header + two_choices + echo, "t.txt", small_catalog());
+    ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+    ASSERT_TRUE(r.script.has_value()) << "a warning does not refuse the script";
+    const std::vector<std::string> want{"t.txt:21: warning: temp_choice holds only the latest of the 2 choices before "
+                                        "this line (line 14); name the one it answers, like choice harbour == \"Kiss\""};
+    EXPECT_EQ(r.warnings, want);
+}
+
+} // namespace ml

@@ -18,19 +18,19 @@ namespace ml::test {
 
 namespace {
 
-// The options pressed, chapter by chapter, in frame order.
-using route_picks = std::map<std::string, std::string>;
+// The option pressed at each choice, by the choice's label.
+using route_picks = std::map<std::string, char>;
 
-const route_picks first_options{{"chapter_02", "a"}, {"chapter_03", "a"}, {"chapter_04", "aa"},
-                                {"chapter_06", "a"}, {"chapter_07", "a"}, {"chapter_08", "a"}};
-const route_picks second_options{{"chapter_02", "b"}, {"chapter_03", "b"}, {"chapter_04", "bb"},
-                                 {"chapter_06", "b"}, {"chapter_07", "b"}, {"chapter_08", "b"}};
+const route_picks first_options{{"harbour", 'a'}, {"help_peter", 'a'}, {"revision", 'a'},     {"winter_ball", 'a'},
+                                {"present", 'a'}, {"isaac_song", 'a'}, {"midnight_call", 'a'}};
+const route_picks second_options{{"harbour", 'b'}, {"help_peter", 'b'}, {"revision", 'b'},     {"winter_ball", 'b'},
+                                 {"present", 'b'}, {"isaac_song", 'b'}, {"midnight_call", 'b'}};
 // Kiss, then "Not sure." and "Yes!": Chris's love runs 1, 0, 1.
-const route_picks kiss_then_mixed{{"chapter_02", "a"}, {"chapter_03", "b"}, {"chapter_04", "bb"},
-                                  {"chapter_06", "c"}, {"chapter_07", "b"}, {"chapter_08", "a"}};
+const route_picks kiss_then_mixed{{"harbour", 'a'}, {"help_peter", 'b'}, {"revision", 'b'},     {"winter_ball", 'b'},
+                                  {"present", 'c'}, {"isaac_song", 'b'}, {"midnight_call", 'a'}};
 // Reject, then "Yes!" and "No...": -1, 0, -1; and a flirt with Isaac.
-const route_picks reject_then_mixed{{"chapter_02", "b"}, {"chapter_03", "a"}, {"chapter_04", "aa"},
-                                    {"chapter_06", "b"}, {"chapter_07", "a"}, {"chapter_08", "b"}};
+const route_picks reject_then_mixed{{"harbour", 'b'}, {"help_peter", 'a'}, {"revision", 'a'},     {"winter_ball", 'a'},
+                                    {"present", 'b'}, {"isaac_song", 'a'}, {"midnight_call", 'b'}};
 
 const std::vector<std::pair<const char*, const route_picks*>> routes{
     {"first options", &first_options},
@@ -47,38 +47,44 @@ struct echo_expectation {
     std::vector<const char*> shown;
 };
 
+const char* const no_peter = "choice help_peter == \"No\"";
+const char* const lost = "choice revision == \"I'm lost\"";
+const char* const not_sure = "choice winter_ball == \"Not sure.\"";
+const char* const to_bed = "choice isaac_song == \"Go to bed\"";
+
 const echo_expectation expected[] = {
     // The harbour, answered that night and then by Chris himself.
-    {"chapter_02", 43, {"else", "temp_choice == 1", "else", "temp_choice == 1"}},
-    {"chapter_02", 47, {"else", "temp_choice == 1", "else", "temp_choice == 1"}},
+    {"chapter_02", 43, {"else", "choice harbour == \"Reject\"", "else", "choice harbour == \"Reject\""}},
+    {"chapter_02", 47, {"else", "choice harbour == \"Reject\"", "else", "choice harbour == \"Reject\""}},
     {"chapter_04", 16, {"chris_love >= 1", "chris_love <= -1", "chris_love >= 1", "chris_love <= -1"}},
     // The harbour again at the fundraiser: a free raffle ticket after the kiss.
     {"chapter_03", 5, {"chris_love >= 1", "else", "chris_love >= 1", "else"}},
     // Helping Peter: Adam's goodbye, the race's start and results, Peter's
     // sandwich, the jar, the library and the letter's close.
-    {"chapter_03", 21, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
-    {"chapter_03", 22, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
-    {"chapter_03", 23, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
-    {"chapter_03", 25, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
-    {"chapter_03", 26, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
-    {"chapter_03", 44, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
-    {"chapter_03", 47, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
+    {"chapter_03", 21, {"else", no_peter, no_peter, "else"}},
+    {"chapter_03", 22, {"else", no_peter, no_peter, "else"}},
+    {"chapter_03", 23, {"else", no_peter, no_peter, "else"}},
+    {"chapter_03", 25, {"else", no_peter, no_peter, "else"}},
+    {"chapter_03", 26, {"else", no_peter, no_peter, "else"}},
+    {"chapter_03", 44, {"else", no_peter, no_peter, "else"}},
+    {"chapter_03", 47, {"else", no_peter, no_peter, "else"}},
     // Revision, then the winter ball in the letter's close and at the party.
-    {"chapter_04", 8, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
-    {"chapter_04", 38, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
-    {"chapter_04", 40, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
+    {"chapter_04", 8, {"else", lost, lost, "else"}},
+    {"chapter_04", 38, {"else", not_sure, not_sure, "else"}},
+    {"chapter_04", 40, {"else", not_sure, not_sure, "else"}},
     // The winter ball, as it went: danced, friends more or less, or not gone.
     {"chapter_05", 2, {"chris_love >= 2", "chris_love <= -2", "else", "else"}},
     // Sophia's present.
-    {"chapter_06", 49, {"else", "temp_choice == 1", "temp_choice == 2", "temp_choice == 1"}},
+    {"chapter_06", 49,
+     {"else", "choice present == \"Laurices\"", "choice present == \"Candy Shop\"", "choice present == \"Laurices\""}},
     // Isaac on the roof, then at the party and in the kitchen.
-    {"chapter_07", 32, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
-    {"chapter_07", 47, {"else", "temp_choice == 1", "temp_choice == 1", "else"}},
+    {"chapter_07", 32, {"else", to_bed, to_bed, "else"}},
+    {"chapter_07", 47, {"else", to_bed, to_bed, "else"}},
     {"chapter_08", 40, {"isaac_love >= 1", "else", "else", "isaac_love >= 1"}},
     {"chapter_10", 27, {"isaac_love >= 1", "else", "else", "isaac_love >= 1"}},
     // The harbour and the ball on the hospital phone; then the midnight call too.
     {"chapter_08", 9, {"chris_love >= 2", "chris_love <= -2", "else", "else"}},
-    {"chapter_08", 41, {"else", "temp_choice == 1", "else", "temp_choice == 1"}},
+    {"chapter_08", 41, {"else", "choice midnight_call == \"No...\"", "else", "choice midnight_call == \"No...\""}},
     {"chapter_09", 36, {"chris_love >= 1", "else", "chris_love >= 1", "else"}},
     {"chapter_10", 20, {"chris_love >= 3", "chris_love <= -3", "chris_love >= 1", "else"}},
 };
@@ -132,13 +138,16 @@ std::map<std::pair<std::string, int>, std::string> play_through(const route_pick
     std::map<std::pair<std::string, int>, std::string> shown;
     g.run("scene myroom_mainmenu");
     g.run("tap button_newgame");
-    std::map<std::string, std::size_t> choices_made;
     for (int guard = 0; guard < 2000; ++guard) {
         const std::string state = g.run("state");
         if (field_of(state, "scene") == "\"myroom_deluxe\"") {
             return shown;
         }
         const std::string object = field_of(state, "object");
+        if (object.size() < 2) {
+            ADD_FAILURE() << "the route left the chapters before the deluxe screen: " << state;
+            return shown;
+        }
         const chapter_script& s = script_named(object.substr(1, object.size() - 2));
         const int frame = std::stoi(field_of(state, "current_frame"));
         const frame_entry* entry = s.tap_at(frame);
@@ -152,8 +161,15 @@ std::map<std::pair<std::string, int>, std::string> play_through(const route_pick
         }
         switch (entry->type) {
         case frame_entry::kind::choice: {
-            const std::string& letters = picks.at(s.object_name);
-            const char letter = letters.at(choices_made[s.object_name]++);
+            const auto pick = picks.find(entry->label);
+            if (pick == picks.end()) {
+                ADD_FAILURE() << s.file << ":" << entry->source_line << ": the choice at " << s.object_name
+                              << " frame " << frame
+                              << (entry->label.empty() ? " has no label" : " is @" + entry->label)
+                              << ", and this route names no option for it";
+                return shown;
+            }
+            const char letter = pick->second;
             g.run("tap 400 60");
             g.run(std::string("tap button_choice_") + letter);
             g.run("tick 10");
@@ -189,14 +205,31 @@ TEST(echo_routes, every_echo_shows_the_case_its_earlier_choices_call_for)
             return;
         }
         for (const echo_expectation& e : expected) {
-            const story_line& line = script_named(e.chapter).tap_at(e.frame)->line;
-            const std::string want = e.shown.at(r);
+            const chapter_script& s = script_named(e.chapter);
+            const frame_entry* entry = s.tap_at(e.frame);
+            if (entry == nullptr || entry->line.echoes.empty()) {
+                ADD_FAILURE() << e.chapter << " frame " << e.frame << " should be an echo line, and "
+                              << (entry == nullptr ? "it is no line" : "it is a line with one text")
+                              << ": did frames move? (game/chapters/README.md, What the choices change later)";
+                continue;
+            }
+            const story_line& line = entry->line;
+            const std::string want = e.shown[r];
             const story_text* text = want == "else" ? &line.text : nullptr;
             for (const echo_case& c : line.echoes) {
                 text = describe(c) == want ? &c.text : text;
             }
-            ASSERT_NE(text, nullptr) << e.chapter << " frame " << e.frame << " has no case " << want;
-            EXPECT_EQ(shown.at({e.chapter, e.frame}), quoted(text->render("Zephyrine Quill")))
+            if (text == nullptr) {
+                ADD_FAILURE() << s.file << ":" << entry->source_line << ": " << e.chapter << " frame " << e.frame
+                              << " has no case " << want;
+                continue;
+            }
+            const auto seen = shown.find({e.chapter, e.frame});
+            if (seen == shown.end()) {
+                ADD_FAILURE() << e.chapter << " frame " << e.frame << " was never on screen on this route";
+                continue;
+            }
+            EXPECT_EQ(seen->second, quoted(text->render("Zephyrine Quill")))
                 << e.chapter << " frame " << e.frame << " should show its case " << want;
             cases_seen.insert({std::string(e.chapter) + " " + std::to_string(e.frame), want});
         }
