@@ -1,4 +1,5 @@
 #include "tests/game/chapters/chapter_player.hpp"
+#include "tests/game/chapters/table_match.hpp"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,17 @@ TEST_P(chapter_table, plays_every_option_along_its_frame_table)
 {
     const frame_table t = load_table(GetParam());
     ASSERT_FALSE(HasFailure()) << "the table itself is malformed";
+    const chapter_script* script = nullptr;
+    for (const chapter_script& c : real_content().chapters.scripts) {
+        script = c.object_name == t.name ? &c : script;
+    }
+    ASSERT_NE(script, nullptr) << t.name;
+    // First what a writer changed, said in the script's lines; then the play.
+    std::string mismatches;
+    for (const std::string& m : table_mismatches(t, *script)) {
+        mismatches += "\n  " + m;
+    }
+    ASSERT_TRUE(mismatches.empty()) << t.name << " no longer matches its frame table:" << mismatches;
 
     std::vector<played> plays;
     for (const press_order order : {press_order::objects_first, press_order::anywhere_first}) {
@@ -72,11 +84,6 @@ TEST_P(chapter_table, plays_every_option_along_its_frame_table)
     // variants marked "same", reads alike on every path. An echo line may
     // answer the chapter's own last choice, so it need only read alike where
     // that choice was the same (the echo route tests say what it must read).
-    const chapter_script* script = nullptr;
-    for (const chapter_script& c : real_content().chapters.scripts) {
-        script = c.object_name == t.name ? &c : script;
-    }
-    ASSERT_NE(script, nullptr) << t.name;
     for (const table_row& row : t.rows) {
         if (row.kind == "end" || row.kind == "exit") {
             continue;

@@ -6,11 +6,11 @@ namespace ml::test::chapters {
 
 namespace {
 
-// One way through the story: the letters pressed at each chapter's choices,
-// in frame order, and the values that they must add up to.
+// One way through the story: the letter pressed at each choice, by the
+// choice's label, and the values that they must add up to.
 struct story_route_case {
     const char* name;
-    std::map<int, std::string> letters; // chapter number -> options in frame order
+    std::map<std::string, char> letters;
     double chris_love_after_4;
     double chris_love;
     double chris_friend;
@@ -18,8 +18,14 @@ struct story_route_case {
 };
 
 const story_route_case routes[] = {
-    {"first options", {{2, "a"}, {3, "a"}, {4, "aa"}, {6, "a"}, {7, "a"}, {8, "a"}}, 2, 3, 1, 1},
-    {"other options", {{2, "b"}, {3, "b"}, {4, "bb"}, {6, "c"}, {7, "b"}, {8, "b"}}, -2, -3, 1, 0},
+    {"first options",
+     {{"harbour", 'a'}, {"help_peter", 'a'}, {"revision", 'a'}, {"winter_ball", 'a'}, {"present", 'a'},
+      {"isaac_song", 'a'}, {"midnight_call", 'a'}},
+     2, 3, 1, 1},
+    {"other options",
+     {{"harbour", 'b'}, {"help_peter", 'b'}, {"revision", 'b'}, {"winter_ball", 'b'}, {"present", 'c'},
+      {"isaac_song", 'b'}, {"midnight_call", 'b'}},
+     -2, -3, 1, 0},
 };
 
 std::string chapter_name(int n)
@@ -45,9 +51,19 @@ TEST(story_route, a_new_game_plays_chapters_1_to_10_in_a_row_and_saves_past_the_
             ASSERT_EQ(g.w().scene(), t.scene) << "the exit before leads here";
             route r;
             r.let_tracks_end = false; // read on: a later music change must stop it
-            std::size_t i = 0;
+            const chapter_script* script = nullptr;
+            for (const chapter_script& s : real_content().chapters.scripts) {
+                script = s.object_name == chapter_name(n) ? &s : script;
+            }
+            ASSERT_NE(script, nullptr) << chapter_name(n);
             for (const auto& [frame, opts] : t.options) {
-                const char letter = c.letters.at(n).at(i++);
+                const frame_entry* choice = script->tap_at(frame);
+                const std::string label = choice == nullptr ? std::string() : choice->label;
+                const auto pick = c.letters.find(label);
+                ASSERT_NE(pick, c.letters.end())
+                    << script->file << ":" << script->line_of_frame(frame) << ": the choice at frame " << frame
+                    << (label.empty() ? " has no label" : " is @" + label) << ", and the route names none";
+                const char letter = pick->second;
                 r.picks[frame] = letter;
                 for (const auto& [field, amount] : opts.at(static_cast<std::size_t>(letter - 'a')).effects) {
                     added[field] += amount;
