@@ -51,6 +51,10 @@ const char* const no_peter = "choice help_peter == \"No\"";
 const char* const lost = "choice revision == \"I'm lost\"";
 const char* const not_sure = "choice winter_ball == \"Not sure.\"";
 const char* const to_bed = "choice isaac_song == \"Go to bed\"";
+const char* const scarf = "choice present == \"Laurices\"";
+const char* const sweets = "choice present == \"Candy Shop\"";
+const char* const said_no = "choice midnight_call == \"No...\"";
+const char* const triangle = "isaac_love >= 1 and chris_love >= 2";
 
 const echo_expectation expected[] = {
     // The harbour, answered that night and then by Chris himself.
@@ -74,19 +78,34 @@ const echo_expectation expected[] = {
     {"chapter_04", 40, {"else", not_sure, not_sure, "else"}},
     // The winter ball, as it went: danced, friends more or less, or not gone.
     {"chapter_05", 2, {"chris_love >= 2", "chris_love <= -2", "else", "else"}},
-    // Sophia's present.
-    {"chapter_06", 49,
-     {"else", "choice present == \"Laurices\"", "choice present == \"Candy Shop\"", "choice present == \"Laurices\""}},
+    // The ball again on the promenade: chips for two, one bag to share, or a careful wave.
+    {"chapter_06", 30, {"chris_love >= 2", "chris_love <= -2", "else", "else"}},
+    {"chapter_06", 32, {"chris_love >= 2", "else", "else", "else"}},
+    {"chapter_06", 35, {"chris_love >= 2", "chris_love <= -2", "else", "else"}},
+    // Sophia's present, at the bus, in Anna's thanks and in the letter.
+    {"chapter_06", 47, {"else", scarf, sweets, scarf}},
+    {"chapter_06", 49, {"else", scarf, sweets, scarf}},
+    {"chapter_06", 50, {"else", scarf, sweets, scarf}},
+    {"chapter_06", 51, {"else", scarf, sweets, scarf}},
     // Isaac on the roof, then at the party and in the kitchen.
     {"chapter_07", 32, {"else", to_bed, to_bed, "else"}},
     {"chapter_07", 47, {"else", to_bed, to_bed, "else"}},
     {"chapter_08", 40, {"isaac_love >= 1", "else", "else", "isaac_love >= 1"}},
+    {"chapter_09", 37, {"isaac_love >= 1", "else", "else", "isaac_love >= 1"}},
+    {"chapter_09", 38, {"isaac_love >= 1", "else", "else", "isaac_love >= 1"}},
     {"chapter_10", 27, {"isaac_love >= 1", "else", "else", "isaac_love >= 1"}},
+    {"chapter_10", 47, {"isaac_love >= 1", "else", "else", "isaac_love >= 1"}},
+    // Isaac's seat and Chris's dinner both: the triangle named, at that party and at the last one.
+    {"chapter_08", 43, {triangle, "else", "else", "else"}},
+    {"chapter_10", 10, {triangle, "else", "else", "else"}},
     // The harbour and the ball on the hospital phone; then the midnight call too.
     {"chapter_08", 9, {"chris_love >= 2", "chris_love <= -2", "else", "else"}},
-    {"chapter_08", 41, {"else", "choice midnight_call == \"No...\"", "else", "choice midnight_call == \"No...\""}},
+    {"chapter_08", 41, {"else", said_no, "else", said_no}},
+    {"chapter_08", 42, {"else", said_no, "else", said_no}},
     {"chapter_09", 36, {"chris_love >= 1", "else", "chris_love >= 1", "else"}},
     {"chapter_10", 20, {"chris_love >= 3", "chris_love <= -3", "chris_love >= 1", "else"}},
+    // Chris's letter from the harbour, and whether the player's goes back to him.
+    {"chapter_10", 46, {"chris_love >= 3", "chris_love <= -3", "chris_love >= 1", "else"}},
 };
 
 const chapter_script& script_named(const std::string& object)
