@@ -15,7 +15,9 @@ void chapter_runner::on_create(world& w)
     w.sound().stop_all();
     w.sound().play(m_script.opening_music, true);
     w.ad().load_fullscreen();
-    story_start(m_script, game_store(w), *this);
+    story_start(m_script, game_store(w));
+    m_place = {};
+    static_cast<story_view&>(*this) = story_view_at(m_script, game_store(w), m_place);
     chapter_title = m_script.chapter_title;
     chapter_number = m_script.chapter_number;
 }
@@ -38,6 +40,19 @@ void chapter_runner::apply(world& w, const story_effects& e)
         w.create(kinds::player_look_choose, x, y);
         w.create(kinds::button_confirm_look, x, y);
     }
+    if (e.close_choices) {
+        w.remove_kind(kinds::player_look_choose);
+        w.remove_kind(kinds::default_choice);
+    }
+    if (e.notify) {
+        w.create(kinds::notification, x, y);
+    }
+    if (e.start_reply_timer) {
+        set_timer(reply_timer, reply_delay);
+    }
+    if (e.ask_name) {
+        take_name(w, w.prompt().ask(name_prompt_message, game_store(w).player_name));
+    }
     if (e.end_chapter) {
         end_chapter(w);
     }
@@ -46,22 +61,50 @@ void chapter_runner::apply(world& w, const story_effects& e)
     }
 }
 
+void chapter_runner::run(world& w, const story_step& step, bool note)
+{
+    apply(w, step.effects);
+    if (step.ran) {
+        static_cast<story_view&>(*this) = story_view_at(m_script, game_store(w), m_place);
+    }
+    if (note) {
+        note_reading(w, step);
+    }
+}
+
 void chapter_runner::on_press_anywhere(world& w)
 {
-    const bool chooser_open = w.find_first(kinds::player_look_choose) != nullptr;
-    const auto ask = [&w](const std::string& current) { return w.prompt().ask("Enter your name.", current); };
-    const story_step step = story_press(m_script, game_store(w), *this, chooser_open, ask);
-    apply(w, step.effects);
-    note_reading(w, step);
+    run(w, story_press(m_script, game_store(w), m_place));
 }
 
 void chapter_runner::on_timer(world& w, int index)
 {
     if (index == reply_timer) {
-        const story_step step = story_reply(m_script, game_store(w), *this);
-        apply(w, step.effects);
-        note_reading(w, step);
+        run(w, story_reply(m_script, game_store(w), m_place));
     }
+}
+
+void chapter_runner::take_choice(world& w, int option)
+{
+    // The option taken joins the lines read once the story moves past it, with the reply.
+    run(w, story_choose(m_script, game_store(w), m_place, option), false);
+}
+
+void chapter_runner::take_name(world& w, const std::string& name)
+{
+    run(w, story_name(m_script, game_store(w), m_place, name));
+}
+
+void chapter_runner::show_current(world& w)
+{
+    chapter_title = m_script.chapter_title;
+    chapter_number = m_script.chapter_number;
+    static_cast<story_view&>(*this) = story_view_at(m_script, game_store(w), m_place);
+}
+
+step_answer chapter_runner::waits(const world& w) const
+{
+    return story_waits(m_script, game_store(w), m_place);
 }
 
 void chapter_runner::on_key(world& w, int code)
@@ -103,11 +146,8 @@ void chapter_runner::note_reading(world& w, const story_step& step)
             }
         }
     }
-    // A choice asked again by another tap at its frame is not a new line.
-    const bool asked_again = s.current_frame == m_noted_frame && dialogue == m_noted_text;
-    if (step.answer == step_answer::ran && !dialogue.empty() && !asked_again) {
+    if (step.ran && step.new_line && !dialogue.empty()) {
         m_read.push_back({character, name_of(character), dialogue, false});
-        m_noted_text = dialogue;
     }
     m_noted_frame = s.current_frame;
 }
@@ -130,21 +170,19 @@ void chapter_runner::sprites_ahead(const world& w, std::vector<std::string>& out
             switch (e->type) {
             case frame_entry::kind::line:
             case frame_entry::kind::name_prompt: add_line(e->line); break;
-            case frame_entry::kind::variant: {
+            case frame_entry::kind::variant:
                 // The variant the last choice picks, as the tap will.
-                const double t = game_store(w).temp_choice;
-                if (t >= 0 && t < static_cast<double>(e->variants.size()) && t == static_cast<int>(t)) {
-                    add_line(e->variants[static_cast<std::size_t>(t)]);
+                if (const story_line* line = variant_line(*e, game_store(w))) {
+                    add_line(*line);
                 }
                 break;
-            }
             case frame_entry::kind::choice: out.emplace_back("spr_button_choice"); break;
             case frame_entry::kind::look_chooser:
                 add_line(e->line);
                 out.emplace_back("spr_player_look_choose");
                 out.emplace_back("spr_button_confirm_look");
                 break;
-            case frame_entry::kind::end: out.push_back(backdrop_sprite(14)); break;
+            case frame_entry::kind::end: out.push_back(backdrop_sprite(end_backdrop)); break;
             case frame_entry::kind::exit: {
                 const auto next = w.scene_sprites(m_script.next_scene);
                 out.insert(out.end(), next.begin(), next.end());

@@ -17,9 +17,10 @@ struct history_line {
     bool is_choice = false; // the option the player took
 };
 
-// The chapter object: the story step (story_step.hpp) does the story, one
-// entry per press; this object only wires presses and the reply timer to it,
-// carries out what the step asks of the world, and draws the view.
+// The chapter object: the story step (story_step.hpp) is the chapter's one
+// interpreter; this object hands it the inputs (a press, the reply timer, a
+// choice, the name), carries out what the step asks of the world, and draws
+// the view the step says is on screen.
 class chapter_runner final : public object, public story_view {
 public:
     static constexpr int reply_timer = 0;
@@ -40,9 +41,15 @@ public:
     void sprites_ahead(const world& w, std::vector<std::string>& out) const override;
     std::optional<area> press_area(const world&) const override { return std::nullopt; }
 
-    // Started by a choice button's press.
-    void start_reply_timer() { set_timer(reply_timer, reply_delay); }
+    // A choice button's press (its option's index), or Confirm's at the look chooser (0).
+    void take_choice(world& w, int option);
+    // The name prompt's answer.
+    void take_name(world& w, const std::string& name);
+    // The script was swapped under the running chapter: show the current place from it.
+    void show_current(world& w);
 
+    // What the chapter waits for now.
+    step_answer waits(const world& w) const;
     const chapter_script& script() const { return m_script; }
     // Every line shown in this chapter so far, oldest first.
     const std::vector<history_line>& lines_read() const { return m_read; }
@@ -51,6 +58,8 @@ public:
     std::string chapter_number;
 
 private:
+    // Carries out a step: the world's part of it, the view, the lines read.
+    void run(world& w, const story_step& step, bool note = true);
     void apply(world& w, const story_effects& e);
     // Adds what a step has just put on screen to the lines read: the line it
     // ran, and the option taken when the story has moved on past a choice.
@@ -58,9 +67,9 @@ private:
     void open_history(world& w);
 
     const chapter_script& m_script;
+    story_place m_place;
     std::vector<history_line> m_read;
     double m_noted_frame = -1;
-    std::string m_noted_text;
 };
 
 } // namespace ml

@@ -33,30 +33,9 @@ std::string choice_button::label(const world& w) const
 
 void choice_button::on_press(world& w)
 {
-    store& s = game_store(w);
-    chapter_runner* chapter = w.find_first_of<chapter_runner>();
-    if (chapter == nullptr) {
-        return;
+    if (chapter_runner* chapter = w.find_first_of<chapter_runner>()) {
+        chapter->take_choice(w, m_index);
     }
-    const choice_point* cp = chapter->script().choice_at(static_cast<int>(s.current_frame));
-    if (cp == nullptr || static_cast<double>(cp->frame) != s.current_frame ||
-        static_cast<std::size_t>(m_index) >= cp->options.size()) {
-        return;
-    }
-    const choice_option& option = cp->options[static_cast<std::size_t>(m_index)];
-    s.temp_choice = option.temp_choice;
-    for (const effect& e : option.effects) {
-        if (double* field = number_field(s, e.field)) {
-            *field += e.amount;
-        }
-    }
-    if (option.notification) {
-        s.notification_message = *option.notification;
-        w.create(kinds::notification, x, y);
-    }
-    chapter->start_reply_timer();
-    s.current_frame += 1;
-    w.remove_kind(kinds::default_choice);
 }
 
 } // namespace ml

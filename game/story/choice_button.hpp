@@ -22,8 +22,8 @@ public:
     explicit choice_button(int index) : m_index(index) {}
 
     void on_create(world& w) override;
-    // Applies the option, starts the reply timer, moves to the reply frame and
-    // removes every default_choice: one press resolves the choice exactly once.
+    // Tells the running chapter which option was taken; its step applies it and
+    // removes every default_choice, so one press resolves the choice exactly once.
     void on_press(world& w) override;
     std::string label(const world& w) const override;
 

@@ -4,6 +4,7 @@
 #include "game/runtime/world.hpp"
 #include "game/state/store.hpp"
 #include "game/story/cast.hpp"
+#include "game/story/chapter_runner.hpp"
 #include "game/story/dialogue_box.hpp"
 
 namespace ml {
@@ -50,13 +51,13 @@ void button_confirm_look::on_create(world&)
 
 void button_confirm_look::on_press(world& w)
 {
-    store& s = game_store(w);
-    s.current_frame += 1;
-    if (object* chooser = w.find_first(kinds::player_look_choose)) {
-        s.player_look = chooser->image;
-        w.remove(*chooser);
+    if (const object* chooser = w.find_first(kinds::player_look_choose)) {
+        game_store(w).player_look = chooser->image;
     }
-    w.remove_kind(kinds::default_choice);
+    // The chapter's step moves the story on and takes the chooser and Confirm away.
+    if (chapter_runner* chapter = w.find_first_of<chapter_runner>()) {
+        chapter->take_choice(w, 0);
+    }
 }
 
 void head_player::on_create(world&)

@@ -52,30 +52,37 @@ music bgm_calm_night
 
 struct stepper {
     store s;
-    story_view view;
-    std::vector<std::string> asked;
-    stepper() { story_start(tiny_chapter(), s, view); }
-    story_step press(bool chooser_open = false)
+    story_place place;
+    stepper() { story_start(tiny_chapter(), s); }
+    story_step press() { return story_press(tiny_chapter(), s, place); }
+    story_step reply() { return story_reply(tiny_chapter(), s, place); }
+    story_step choose(int option) { return story_choose(tiny_chapter(), s, place, option); }
+    story_step name(const std::string& n) { return story_name(tiny_chapter(), s, place, n); }
+    story_view view() const { return story_view_at(tiny_chapter(), s, place); }
+    step_answer waits() const { return story_waits(tiny_chapter(), s, place); }
+    // At this frame with nothing asked yet, as a press on the frame before would leave it.
+    void at(double frame, double temp_choice = 0)
     {
-        return story_press(tiny_chapter(), s, view, chooser_open, [this](const std::string& current) {
-            asked.push_back(current);
-            return std::string("Zoë");
-        });
+        s.current_frame = frame;
+        s.temp_choice = temp_choice;
+        place = {};
     }
 };
 
-TEST(story_step, the_start_sets_the_chapter_and_clears_the_view)
+TEST(story_step, the_start_sets_the_chapter_and_shows_the_title_card)
 {
     stepper t;
     t.s.current_frame = 5;
     t.s.temp_choice = 1;
-    t.view = {"Chris", "old"};
-    story_start(tiny_chapter(), t.s, t.view);
+    t.place.asking = true;
+    story_start(tiny_chapter(), t.s);
+    t.place = {};
     EXPECT_EQ(t.s.current_chapter, 2);
     EXPECT_EQ(t.s.current_frame, 0);
     EXPECT_EQ(t.s.temp_choice, 0);
-    EXPECT_EQ(t.view.character, "");
-    EXPECT_EQ(t.view.dialogue, "");
+    EXPECT_EQ(t.view().character, "");
+    EXPECT_EQ(t.view().dialogue, "");
+    EXPECT_EQ(t.waits(), step_answer::wait_press);
 }
 
 TEST(story_step, a_press_runs_one_line_and_asks_the_world_for_its_music_and_backdrop)
@@ -83,10 +90,12 @@ TEST(story_step, a_press_runs_one_line_and_asks_the_world_for_its_music_and_back
     stepper t;
     t.s.player_name = "Ann";
     const story_step step = t.press();
-    EXPECT_EQ(step.answer, step_answer::ran);
+    EXPECT_TRUE(step.ran);
+    EXPECT_TRUE(step.new_line);
+    EXPECT_EQ(step.answer, step_answer::wait_press);
     EXPECT_EQ(t.s.current_frame, 1);
-    EXPECT_EQ(t.view.character, "story");
-    EXPECT_EQ(t.view.dialogue, "Night, Ann.");
+    EXPECT_EQ(t.view().character, "story");
+    EXPECT_EQ(t.view().dialogue, "Night, Ann.");
     ASSERT_TRUE(step.effects.music.has_value());
     EXPECT_EQ(step.effects.music->track, "bgm_drama");
     EXPECT_FALSE(step.effects.music->loop);
@@ -95,87 +104,175 @@ TEST(story_step, a_press_runs_one_line_and_asks_the_world_for_its_music_and_back
     EXPECT_FALSE(step.effects.end_chapter);
 }
 
-TEST(story_step, the_look_chooser_opens_once_and_the_name_prompt_asks_with_the_name_filled_in)
+TEST(story_step, the_look_chooser_opens_once_and_only_confirm_moves_on)
 {
     stepper t;
-    t.s.current_frame = 1;
-    EXPECT_TRUE(t.press().effects.open_look_chooser);
-    EXPECT_EQ(t.view.dialogue, "Choose your look.");
-    t.view.dialogue = "changed";
-    const story_step again = t.press(true);
-    EXPECT_EQ(again.answer, step_answer::ran);
+    t.at(1);
+    const story_step open = t.press();
+    EXPECT_TRUE(open.effects.open_look_chooser);
+    EXPECT_EQ(open.answer, step_answer::wait_choice);
+    EXPECT_EQ(t.view().dialogue, "Choose your look.");
+    const story_step again = t.press();
+    EXPECT_TRUE(again.ran);
+    EXPECT_FALSE(again.new_line) << "a tap beside the open chooser shows nothing new";
     EXPECT_FALSE(again.effects.open_look_chooser);
-    EXPECT_EQ(t.view.dialogue, "changed") << "a tap beside the open chooser changes nothing";
+    EXPECT_EQ(again.answer, step_answer::wait_choice);
     EXPECT_EQ(t.s.current_frame, 1) << "Confirm moves on, not a tap";
 
-    t.s.current_frame = 2;
-    t.press();
-    EXPECT_EQ(t.asked, std::vector<std::string>{"Player"});
-    EXPECT_EQ(t.s.player_name, "Zoë");
-    EXPECT_EQ(t.view.dialogue, "Hello, Zoë!");
-    EXPECT_EQ(t.s.current_frame, 3);
+    const story_step confirm = t.choose(0);
+    EXPECT_TRUE(confirm.effects.close_choices);
+    EXPECT_FALSE(confirm.effects.start_reply_timer);
+    EXPECT_EQ(confirm.answer, step_answer::wait_press);
+    EXPECT_EQ(t.s.current_frame, 2);
+    EXPECT_EQ(t.view().dialogue, "Choose your look.") << "the instruction stays until the next tap";
+}
+
+TEST(story_step, the_name_prompt_waits_for_its_answer_and_takes_it_as_typed)
+{
+    for (const std::string typed : {"Zoë", "", "  two  blanks "}) {
+        stepper t;
+        t.at(2);
+        t.s.player_name = "Player";
+        const story_view before = t.view();
+        const story_step ask = t.press();
+        EXPECT_TRUE(ask.effects.ask_name);
+        EXPECT_EQ(ask.answer, step_answer::wait_name);
+        EXPECT_EQ(t.s.current_frame, 2) << "the answer moves on, not the press";
+        EXPECT_EQ(t.view().dialogue, before.dialogue) << "the line on screen stays under the prompt";
+        EXPECT_FALSE(t.press().effects.ask_name) << "one prompt at a time";
+
+        const story_step answered = t.name(typed);
+        EXPECT_TRUE(answered.new_line);
+        EXPECT_EQ(answered.answer, step_answer::wait_press);
+        EXPECT_EQ(t.s.player_name, typed);
+        EXPECT_EQ(t.s.current_frame, 3);
+        EXPECT_EQ(t.view().character, "story");
+        EXPECT_EQ(t.view().dialogue, "Hello, " + typed + "!");
+    }
+    stepper elsewhere;
+    elsewhere.at(3);
+    EXPECT_FALSE(elsewhere.name("Eve").ran) << "an answer where no prompt was asked changes nothing";
+    EXPECT_EQ(elsewhere.s.player_name, "Player");
 }
 
 TEST(story_step, a_choice_labels_its_buttons_and_stays_until_one_is_taken)
 {
     stepper t;
-    t.s.current_frame = 3;
+    t.at(3);
     for (int i = 0; i < 3; ++i) {
         const story_step step = t.press();
         EXPECT_EQ(step.effects.buttons, (std::vector<std::string>{"button_choice_a", "button_choice_b"}));
+        EXPECT_EQ(step.new_line, i == 0) << "asked again, the question is no new line";
+        EXPECT_EQ(step.answer, step_answer::wait_choice);
         EXPECT_EQ(t.s.current_frame, 3);
     }
     EXPECT_EQ(t.s.choice_a, "Kiss");
     EXPECT_EQ(t.s.choice_b, "Reject");
-    EXPECT_EQ(t.view.character, "Chris");
-    EXPECT_EQ(t.view.dialogue, "Well?");
+    EXPECT_EQ(t.view().character, "Chris");
+    EXPECT_EQ(t.view().dialogue, "Well?");
 }
 
-TEST(story_step, the_reply_and_the_variant_follow_the_option_taken_and_a_press_cannot_run_a_reply)
+TEST(story_step, taking_an_option_applies_it_once_and_starts_the_reply)
 {
     struct case_row {
-        double temp_choice;
+        int option;
+        double love;
         const char* reply;
         const char* variant_speaker;
     };
-    const case_row cases[] = {{0, "Yes.", "story"}, {1, "No.", "Chris"}};
+    const case_row cases[] = {{0, 1, "Yes.", "story"}, {1, -1, "No.", "Chris"}};
     for (const case_row& row : cases) {
         stepper t;
-        t.s.current_frame = 4;
-        t.s.temp_choice = row.temp_choice;
-        EXPECT_EQ(t.press().answer, step_answer::nothing_to_run);
-        EXPECT_EQ(t.s.current_frame, 4);
-        EXPECT_EQ(story_reply(tiny_chapter(), t.s, t.view).answer, step_answer::ran);
-        EXPECT_EQ(t.view.dialogue, row.reply);
-        EXPECT_EQ(t.s.current_frame, 5);
-        EXPECT_EQ(story_reply(tiny_chapter(), t.s, t.view).answer, step_answer::nothing_to_run);
+        t.at(3);
         t.press();
-        EXPECT_EQ(t.view.character, row.variant_speaker);
+        t.press();
+        const story_step taken = t.choose(row.option);
+        EXPECT_TRUE(taken.effects.start_reply_timer);
+        EXPECT_TRUE(taken.effects.close_choices);
+        EXPECT_FALSE(taken.effects.notify) << "these options carry no note";
+        EXPECT_FALSE(taken.new_line);
+        EXPECT_EQ(t.s.temp_choice, row.option);
+        EXPECT_EQ(t.s.chris_love, row.love);
+        EXPECT_EQ(t.s.current_frame, 4);
+        EXPECT_EQ(t.view().dialogue, "Well?") << "the question stays until the reply";
+        EXPECT_FALSE(t.choose(row.option).ran) << "a second press finds no choice here";
+        EXPECT_EQ(t.s.chris_love, row.love);
+
+        EXPECT_FALSE(t.press().ran) << "a press cannot run a reply";
+        EXPECT_EQ(t.s.current_frame, 4);
+        EXPECT_TRUE(t.reply().ran);
+        EXPECT_EQ(t.view().character, "player");
+        EXPECT_EQ(t.view().dialogue, row.reply);
+        EXPECT_EQ(t.s.current_frame, 5);
+        EXPECT_FALSE(t.reply().ran);
+        t.press();
+        EXPECT_EQ(t.view().character, row.variant_speaker);
         EXPECT_EQ(t.s.current_frame, 6);
     }
+    stepper t;
+    t.at(3);
+    t.press();
+    EXPECT_FALSE(t.choose(2).ran) << "a two-way choice has no third option";
+    EXPECT_FALSE(t.choose(-1).ran);
+    EXPECT_EQ(t.s.current_frame, 3);
+
     stepper odd;
-    odd.s.current_frame = 5;
-    odd.s.temp_choice = 2.5;
-    EXPECT_EQ(odd.press().answer, step_answer::nothing_to_run) << "a hand-edited option matches no variant";
+    odd.at(5, 2.5);
+    EXPECT_FALSE(odd.press().ran) << "a hand-edited option matches no variant";
     EXPECT_EQ(odd.s.current_frame, 5);
 }
 
 TEST(story_step, the_end_asks_for_the_save_and_the_exit_for_the_next_scene)
 {
     stepper t;
-    t.s.current_frame = 6;
-    t.view.dialogue = "last";
+    t.at(6);
     const story_step end = t.press();
     EXPECT_TRUE(end.effects.end_chapter);
     EXPECT_EQ(end.effects.backdrop, 14);
-    EXPECT_EQ(t.view.dialogue, "");
+    EXPECT_EQ(end.answer, step_answer::chapter_done);
+    EXPECT_EQ(t.view().character, "story");
+    EXPECT_EQ(t.view().dialogue, "");
     EXPECT_EQ(t.s.current_frame, 7);
     EXPECT_EQ(t.s.current_chapter, 2) << "the world's end_chapter moves the record on, not the step";
     const story_step exit = t.press();
     EXPECT_EQ(exit.effects.next_scene, "myroom_chapter_03");
     EXPECT_FALSE(exit.effects.end_chapter);
-    t.s.current_frame = 9;
-    EXPECT_EQ(t.press().answer, step_answer::nothing_to_run);
+    EXPECT_EQ(exit.answer, step_answer::chapter_done);
+    t.at(9);
+    EXPECT_FALSE(t.press().ran);
+    t.at(6.5);
+    EXPECT_FALSE(t.press().ran) << "a frame that is no whole number has no entry";
+}
+
+TEST(story_step, each_place_shows_what_its_last_entry_put_on_screen)
+{
+    stepper t;
+    t.s.player_name = "Ann";
+    std::vector<std::string> seen;
+    const auto look = [&] { seen.push_back(t.view().character + ": " + t.view().dialogue); };
+    look(); // the title card
+    t.press();
+    look();
+    t.press(); // the look chooser
+    look();
+    t.choose(0);
+    t.press(); // the prompt opens over the instruction
+    look();
+    t.name("Bo");
+    look();
+    t.press();
+    look(); // the question
+    t.choose(1);
+    look(); // between the option and its reply
+    t.reply();
+    look();
+    t.press();
+    look(); // the variant of option b
+    t.press();
+    look(); // the end card
+    EXPECT_EQ(seen, (std::vector<std::string>{": ", "story: Night, Ann.", "story: Choose your look.",
+                                              "story: Choose your look.", "story: Hello, Bo!", "Chris: Well?",
+                                              "Chris: Well?", "player: No.", "Chris: B", "story: "}));
 }
 
 } // namespace
