@@ -18,6 +18,8 @@
 #include <fstream>
 #include <optional>
 #include <iostream>
+#include <map>
+#include <sstream>
 #include <unistd.h>
 
 namespace ml {
@@ -56,10 +58,35 @@ std::filesystem::path program_dir(const char* argv0)
     return ec ? std::filesystem::absolute(argv0).parent_path() : exe.parent_path();
 }
 
-int check(const ml::options& o, const ml::game_content& content)
+// Whether the build's copy of the scripts is not what was checked: the game as built would play other text.
+bool build_copy_differs(const std::filesystem::path& checked, const std::filesystem::path& copy)
+{
+    std::error_code ec;
+    if (std::filesystem::equivalent(checked, copy, ec)) {
+        return false;
+    }
+    const auto names = [](const std::filesystem::path& dir) {
+        std::map<std::string, std::string> out;
+        std::error_code e;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, e)) {
+            if (entry.path().extension() == ".txt") {
+                std::ifstream in(entry.path(), std::ios::binary);
+                std::ostringstream text;
+                text << in.rdbuf();
+                out[entry.path().filename().string()] = text.str();
+            }
+        }
+        return out;
+    };
+    return names(checked) != names(copy);
+}
+
+int check(const ml::options& o, const ml::game_content& content, const std::filesystem::path& asset_root)
 {
     std::vector<std::string> errors = content.errors;
+    std::vector<std::string> warnings = content.chapters.warnings;
     std::size_t scripts = content.chapters.scripts.size();
+    std::string read_from = " in " + content.chapters_dir.string();
     ml::game_content checked = content;
     if (!o.check_files.empty()) {
         // These files stand in for the installed scripts of the same chapter (or join them), and
@@ -77,6 +104,8 @@ int check(const ml::options& o, const ml::game_content& content)
         const auto cross = ml::check_game(checked);
         errors.insert(errors.end(), cross.begin(), cross.end());
         scripts = lib.scripts.size();
+        warnings = lib.warnings;
+        read_from = o.check_files.size() == 1 ? " (" + o.check_files.front().string() + ")" : " (the files given)";
     }
     if (errors.empty()) {
         // Every scene once on the recording back-end: each object must name a sprite that exists.
@@ -97,16 +126,28 @@ int check(const ml::options& o, const ml::game_content& content)
     errors.insert(errors.end(), load_errors.begin(), load_errors.end());
     const auto length_errors = ml::check_sound_lengths(content.assets);
     errors.insert(errors.end(), length_errors.begin(), length_errors.end());
-    for (const std::string& e : errors) {
-        std::cerr << e << '\n';
+    // Errors and warnings of a file together, in the order of its lines.
+    std::vector<std::string> messages = errors;
+    messages.insert(messages.end(), warnings.begin(), warnings.end());
+    ml::sort_by_file_and_line(messages);
+    for (const std::string& m : messages) {
+        std::cerr << m << '\n';
     }
     if (!errors.empty()) {
-        std::cerr << errors.size() << (errors.size() == 1 ? " error" : " errors") << '\n';
+        std::cerr << errors.size() << (errors.size() == 1 ? " error" : " errors")
+                  << (warnings.empty() ? "" : ", " + std::to_string(warnings.size()) + " warning(s)")
+                  << "; the chapter scripts checked are those" << read_from << '\n';
         return 1;
     }
-    std::cout << "ok: " << scripts << " chapter scripts, " << content.assets.sprites().size() << " sprites, "
-              << content.assets.sounds().size() << " sounds, " << content.assets.fonts().size()
-              << " fonts checked\n";
+    std::cout << "ok: " << scripts << " chapter scripts" << read_from << ", " << content.assets.sprites().size()
+              << " sprites, " << content.assets.sounds().size() << " sounds, " << content.assets.fonts().size()
+              << " fonts checked" << (warnings.empty() ? "" : ", " + std::to_string(warnings.size()) + " warning(s)")
+              << '\n';
+    if (o.check_files.empty() && build_copy_differs(content.chapters_dir, asset_root / "chapters")) {
+        std::cout << "note: the game as built plays its own copy, " << (asset_root / "chapters").string()
+                  << ", which differs; build again (or play with --chapters " << content.chapters_dir.string()
+                  << ") to see these\n";
+    }
     return 0;
 }
 
@@ -177,9 +218,14 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path assets =
         o.assets_dir.value_or(ml::default_asset_root(program_dir(argv[0]), ML_DATA_FROM_BIN));
-    const auto content = ml::game_content::load(assets, o.chapters_dir);
+    std::optional<std::filesystem::path> chapters = o.chapters_dir;
+    if (o.check && !chapters && o.check_files.empty()) {
+        // A check run from a source tree reads the scripts being edited, not the build's copy.
+        chapters = ml::source_chapters(std::filesystem::current_path(), program_dir(argv[0]));
+    }
+    const auto content = ml::game_content::load(assets, chapters);
     if (o.check) {
-        return check(o, *content);
+        return check(o, *content, assets);
     }
     if (!content->errors.empty()) {
         for (const std::string& e : content->errors) {

@@ -1,5 +1,7 @@
 #include "app/options.hpp"
 
+#include <algorithm>
+
 namespace ml {
 
 const char* const usage_text =
@@ -33,6 +35,49 @@ std::filesystem::path default_asset_root(const std::filesystem::path& program_di
         return shared;
     }
     return beside;
+}
+
+std::optional<std::filesystem::path> source_chapters(const std::filesystem::path& current_dir,
+                                                     const std::filesystem::path& program_dir)
+{
+    std::error_code ec;
+    for (const std::filesystem::path& tree : {current_dir, program_dir.parent_path()}) {
+        if (std::filesystem::exists(tree / "CMakeLists.txt", ec) &&
+            std::filesystem::exists(tree / "game/chapters/README.md", ec)) {
+            return (tree / "game/chapters").lexically_normal();
+        }
+    }
+    return std::nullopt;
+}
+
+void sort_by_file_and_line(std::vector<std::string>& messages)
+{
+    struct where {
+        bool has_line = false;
+        std::string file;
+        long line = 0;
+    };
+    const auto where_of = [](const std::string& m) {
+        // The first ":N:" with N all digits ends the file's name.
+        for (std::size_t colon = m.find(':'); colon != std::string::npos; colon = m.find(':', colon + 1)) {
+            std::size_t end = colon + 1;
+            while (end < m.size() && m[end] >= '0' && m[end] <= '9') {
+                ++end;
+            }
+            if (end > colon + 1 && end < m.size() && m[end] == ':' && end - colon < 10) {
+                return where{true, m.substr(0, colon), std::stol(m.substr(colon + 1, end - colon - 1))};
+            }
+        }
+        return where{};
+    };
+    std::stable_sort(messages.begin(), messages.end(), [&](const std::string& a, const std::string& b) {
+        const where x = where_of(a);
+        const where y = where_of(b);
+        if (x.has_line != y.has_line) {
+            return x.has_line;
+        }
+        return x.has_line && (x.file != y.file ? x.file < y.file : x.line < y.line);
+    });
 }
 
 options parse_options(const std::vector<std::string>& args)

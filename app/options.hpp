@@ -31,6 +31,13 @@ options parse_options(const std::vector<std::string>& args);
 // to the program's folder. With neither there, the first, so the error names it.
 std::filesystem::path default_asset_root(const std::filesystem::path& program_dir,
                                          const std::filesystem::path& installed);
+// The chapter folder of the source tree the program is run from (the current
+// folder) or built in (the program's parent folder), so that --check reads the
+// scripts a writer edits rather than the build's copy of them; or nothing.
+std::optional<std::filesystem::path> source_chapters(const std::filesystem::path& current_dir,
+                                                     const std::filesystem::path& program_dir);
+// Messages "file:line: ..." sorted by file and line; the others after them, in their order.
+void sort_by_file_and_line(std::vector<std::string>& messages);
 extern const char* const usage_text;
 
 } // namespace ml

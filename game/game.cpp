@@ -3,6 +3,7 @@
 #include "game/frontend/frontend_kinds.hpp"
 #include "game/frontend/main_menu.hpp"
 #include "game/game_context.hpp"
+#include "game/runtime/nearest_name.hpp"
 #include "game/state/save_notice.hpp"
 #include "game/state/store.hpp"
 #include "game/story/chapter_runner.hpp"
@@ -124,11 +125,25 @@ std::vector<std::string> check_game(const game_content& content)
                 placed = placed || (scene.name == s.scene && p.kind == s.object_name);
             }
         }
+        const auto at = [&s](const char* key) {
+            const auto it = s.header_lines.find(key);
+            return s.file + (it == s.header_lines.end() ? "" : ":" + std::to_string(it->second));
+        };
         if (!placed) {
-            errors.push_back(s.file + ": scene " + s.scene + " does not hold " + s.object_name);
+            std::vector<std::string> holders;
+            for (const scene_def& scene : scenes) {
+                for (const placed_object& p : scene.objects) {
+                    if (p.kind == s.object_name) {
+                        holders.push_back(scene.name);
+                    }
+                }
+            }
+            errors.push_back(at("scene") + ": scene " + s.scene + " does not hold " + s.object_name +
+                             (holders.size() == 1 ? "; did you mean '" + holders[0] + "'?" : ""));
         }
         if (scene_names.count(s.next_scene) == 0) {
-            errors.push_back(s.file + ": next scene " + s.next_scene + " does not exist");
+            errors.push_back(at("next") + ": next scene " + s.next_scene + " does not exist" +
+                             did_you_mean(s.next_scene, std::vector<std::string>(scene_names.begin(), scene_names.end())));
         }
     }
     const auto code = check_code_names(code_names(), scenes, kinds, content.assets);
@@ -151,7 +166,8 @@ std::vector<std::string> check_game(const game_content& content)
             errors.push_back("scene " + scene.name + ": unknown backdrop sprite " + scene.backdrop);
         }
         for (const placed_object& p : scene.objects) {
-            if (kinds.find(p.kind) == nullptr) {
+            // A refused script's own errors already say why its chapter is missing.
+            if (kinds.find(p.kind) == nullptr && content.chapters.refused.count(p.kind) == 0) {
                 errors.push_back("scene " + scene.name + ": no object kind " + p.kind +
                                  (p.kind.starts_with("chapter_") ? " (its chapter script is missing or broken)" : ""));
             }

@@ -54,7 +54,8 @@ private:
 
     void error(int line, const std::string& message)
     {
-        m_errors.push_back(m_file + ":" + std::to_string(line) + ": " + message);
+        m_errors.emplace_back(line, m_file + ":" + std::to_string(line) + ": " + message);
+        m_sub_refused = m_sub_refused || m_open != open_kind::none;
     }
     void warning(int line, const std::string& message)
     {
@@ -64,6 +65,15 @@ private:
     void frame(int line, words w);
     bool add_label(int line, const std::string& word);
     void resolve_choice_tests();
+    std::vector<std::string> sound_names() const
+    {
+        std::vector<std::string> out;
+        for (const auto& [name, sound] : m_assets.sounds()) {
+            out.push_back(name);
+        }
+        return out;
+    }
+    void choice_option_rest(int line, const words& w, choice_option& o);
     void sub_line(int line, const words& w);
     bool speaker_ok(int line, const std::string& key);
     // Reads "[bg N] [music NAME loop|once] "text"" from w[i]; false after reporting an error.
@@ -77,7 +87,7 @@ private:
 
     std::string m_file;
     const asset_catalog& m_assets;
-    std::vector<std::string> m_errors;
+    std::vector<std::pair<int, std::string>> m_errors; // by line, sorted at the end
     std::vector<std::string> m_warnings;
     chapter_script m_script;
     std::set<std::string> m_uncast;
@@ -92,6 +102,9 @@ private:
     // `broken`: a frame line that could not be read; the lines under it are not read either.
     enum class open_kind { none, choice, reply, variant, echo, broken };
     open_kind m_open = open_kind::none;
+    // A line under the open frame was refused: its counts would only repeat that error.
+    bool m_sub_refused = false;
+    std::set<int> m_refused_frames;
     int m_open_frame = 0;
     int m_open_line = 0;
     int m_last_choice = -1;
@@ -112,10 +125,36 @@ private:
     std::vector<choice_ref> m_choice_refs;
 };
 
+std::vector<std::string> number_fields()
+{
+    std::vector<std::string> out;
+    for (const store_field& f : store_fields()) {
+        if (std::holds_alternative<double store::*>(f.member)) {
+            out.push_back(f.name);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> all_fields()
+{
+    std::vector<std::string> out;
+    for (const store_field& f : store_fields()) {
+        out.push_back(f.name);
+    }
+    return out;
+}
+
+const std::vector<std::string>& entry_kinds()
+{
+    static const std::vector<std::string> kinds{"line", "looks", "name", "choice", "reply", "variant", "end", "exit"};
+    return kinds;
+}
+
 bool is_entry_kind(const scanned_word& w)
 {
-    static const std::set<std::string> kinds{"line", "looks", "name", "choice", "reply", "variant", "end", "exit"};
-    return !w.quoted && kinds.count(w.text) != 0;
+    const auto& kinds = entry_kinds();
+    return !w.quoted && std::find(kinds.begin(), kinds.end(), w.text) != kinds.end();
 }
 
 bool is_label_word(const scanned_word& w)
@@ -128,7 +167,13 @@ bool parser::speaker_ok(int line, const std::string& key)
     if (key == "story" || find_cast(key) != nullptr || m_uncast.count(key) != 0) {
         return true;
     }
-    error(line, "unknown speaker '" + key + "' (story, player, a cast name, or one declared with uncast)");
+    std::vector<std::string> known{"story"};
+    for (const cast_member& m : cast()) {
+        known.emplace_back(m.key);
+    }
+    known.insert(known.end(), m_uncast.begin(), m_uncast.end());
+    error(line, "unknown speaker '" + key + "' (story, player, a cast name, or one declared with uncast)" +
+                    did_you_mean(key, known));
     return false;
 }
 
@@ -137,7 +182,9 @@ void parser::header(int line, const words& w)
     const std::string& key = w[0].text;
     static const std::set<std::string> keys{"chapter", "scene", "number", "next", "label", "title", "music", "uncast"};
     if (keys.count(key) == 0) {
-        error(line, "unknown line '" + key + "' before the first frame");
+        std::vector<std::string> known(keys.begin(), keys.end());
+        known.insert(known.end(), entry_kinds().begin(), entry_kinds().end());
+        error(line, "unknown line '" + key + "' before the first frame" + did_you_mean(key, known));
         return;
     }
     if (w.size() != 2) {
@@ -149,6 +196,7 @@ void parser::header(int line, const words& w)
         return;
     }
     const std::string& v = w[1].text;
+    m_script.header_lines[key] = line;
     const bool quoted_key = key == "label" || key == "title";
     if (quoted_key != w[1].quoted) {
         error(line, quoted_key ? key + " takes a quoted text" : key + " takes a bare word");
@@ -166,7 +214,7 @@ void parser::header(int line, const words& w)
         m_script.chapter_title = v;
     } else if (key == "music") {
         if (m_assets.sound(v) == nullptr) {
-            error(line, "unknown sound '" + v + "'");
+            error(line, "unknown sound '" + v + "'" + did_you_mean(v, sound_names()));
         }
         m_script.opening_music = v;
     } else if (key == "number") {
@@ -210,7 +258,7 @@ bool parser::line_body(int line, const words& w, std::size_t i, story_line& out,
                 return false;
             }
             if (m_assets.sound(w[i + 1].text) == nullptr) {
-                error(line, "unknown sound '" + w[i + 1].text + "'");
+                error(line, "unknown sound '" + w[i + 1].text + "'" + did_you_mean(w[i + 1].text, sound_names()));
                 return false;
             }
             out.music = music_change{w[i + 1].text, mode == "loop"};
@@ -248,6 +296,12 @@ int parser::option_index(int line, const std::string& letter, std::size_t expect
 
 void parser::finish_frame()
 {
+    if (m_sub_refused) {
+        m_refused_frames.insert(m_open_frame);
+        m_open = open_kind::none;
+        m_sub_refused = false;
+        return;
+    }
     if (m_open == open_kind::choice) {
         const choice_point& cp = m_script.choices[m_open_frame];
         if (cp.options.size() < 2) {
@@ -256,7 +310,8 @@ void parser::finish_frame()
     } else if (m_open == open_kind::reply) {
         const reply_frame& r = m_script.replies[m_open_frame];
         const auto it = m_script.choices.find(m_open_frame - 1);
-        if (it != m_script.choices.end() && r.texts.size() != it->second.options.size()) {
+        if (it != m_script.choices.end() && r.texts.size() != it->second.options.size() &&
+            m_refused_frames.count(it->first) == 0) {
             error(m_open_line, "the reply has " + std::to_string(r.texts.size()) + " texts for " +
                                    std::to_string(it->second.options.size()) + " options");
         }
@@ -269,7 +324,8 @@ void parser::finish_frame()
     } else if (m_open == open_kind::variant) {
         const frame_entry& e = m_script.taps[m_open_frame];
         const auto it = m_script.choices.find(m_last_choice);
-        if (it != m_script.choices.end() && e.variants.size() != it->second.options.size()) {
+        if (it != m_script.choices.end() && e.variants.size() != it->second.options.size() &&
+            m_refused_frames.count(it->first) == 0) {
             error(m_open_line, "the variant has " + std::to_string(e.variants.size()) + " lines for " +
                                    std::to_string(it->second.options.size()) + " options of the choice at frame " +
                                    std::to_string(m_last_choice));
@@ -325,6 +381,8 @@ void parser::frame(int line, words w)
     finish_frame();
     m_open = open_kind::broken;
     const int f = written.value_or(m_next_frame);
+    m_open_frame = f;
+    m_open_line = line;
     if (f != m_next_frame) {
         error(line, f < m_next_frame ? "frame " + std::to_string(f) + " repeated or out of order"
                                      : "frame " + std::to_string(m_next_frame) + " missing");
@@ -398,7 +456,7 @@ void parser::frame(int line, words w)
             error(line, "reply takes one speaker, then a text per option on the lines below");
             return;
         }
-        if (m_script.choices.count(f - 1) == 0) {
+        if (m_script.choices.count(f - 1) == 0 && m_refused_frames.count(f - 1) == 0) {
             error(line, "a reply must come right after its choice");
         }
         reply_frame r;
@@ -438,11 +496,47 @@ void parser::frame(int line, words w)
         m_script.taps[f] = std::move(e);
         m_open = open_kind::none;
     } else {
-        error(line, "unknown entry kind '" + kind + "' (line, choice, reply, variant, looks, name, end, exit)");
+        error(line, "unknown entry kind '" + kind + "' (line, choice, reply, variant, looks, name, end, exit)" +
+                        did_you_mean(kind, entry_kinds()));
         return;
     }
-    m_open_frame = f;
-    m_open_line = line;
+}
+
+void parser::choice_option_rest(int line, const words& w, choice_option& o)
+{
+    if (w.size() < 2 || !w[1].quoted) {
+        error(line, "an option takes its label in quotes");
+        return;
+    }
+    o.label = w[1].text;
+    for (std::size_t i = 2; i < w.size();) {
+        if (w[i].text == "note" && !w[i].quoted) {
+            if (i + 1 >= w.size() || !w[i + 1].quoted) {
+                error(line, "note takes a text in quotes");
+                return;
+            }
+            o.notification = w[i + 1].text;
+            i += 2;
+            continue;
+        }
+        if (i + 1 >= w.size()) {
+            error(line, "an effect is a field and a signed amount, like chris_love +1");
+            return;
+        }
+        const store_field* f = find_store_field(w[i].text);
+        if (f == nullptr || !std::holds_alternative<double store::*>(f->member)) {
+            error(line, "unknown number field '" + w[i].text + "'" + did_you_mean(w[i].text, number_fields()));
+            return;
+        }
+        const std::string& amount = w[i + 1].text;
+        const auto a = parse_number(amount);
+        if (!a || amount.empty() || (amount[0] != '+' && amount[0] != '-')) {
+            error(line, "the amount of " + w[i].text + " must be signed, like +1 or -1");
+            return;
+        }
+        o.effects.push_back({w[i].text, *a});
+        i += 2;
+    }
 }
 
 void parser::sub_line(int line, const words& w)
@@ -455,7 +549,8 @@ void parser::sub_line(int line, const words& w)
     const std::string& head = w[0].text;
     if (!w[0].quoted && head.size() > 1 && head != "if" && head != "else" && m_open != open_kind::echo) {
         finish_frame();
-        error(line, "unknown entry kind '" + head + "' (line, choice, reply, variant, looks, name, end, exit)");
+        error(line, "unknown entry kind '" + head + "' (line, choice, reply, variant, looks, name, end, exit)" +
+                        did_you_mean(head, entry_kinds()));
         return;
     }
     switch (m_open) {
@@ -470,42 +565,11 @@ void parser::sub_line(int line, const words& w)
         if (k < 0) {
             return;
         }
-        if (w.size() < 2 || !w[1].quoted) {
-            error(line, "an option takes its label in quotes");
-            return;
-        }
+        // The option takes its place even when the rest of its line cannot be read.
         choice_option o;
         o.button = std::string("button_choice_") + static_cast<char>('a' + k);
-        o.label = w[1].text;
         o.temp_choice = k;
-        for (std::size_t i = 2; i < w.size();) {
-            if (w[i].text == "note" && !w[i].quoted) {
-                if (i + 1 >= w.size() || !w[i + 1].quoted) {
-                    error(line, "note takes a text in quotes");
-                    return;
-                }
-                o.notification = w[i + 1].text;
-                i += 2;
-                continue;
-            }
-            if (i + 1 >= w.size()) {
-                error(line, "an effect is a field and a signed amount, like chris_love +1");
-                return;
-            }
-            const store_field* f = find_store_field(w[i].text);
-            if (f == nullptr || !std::holds_alternative<double store::*>(f->member)) {
-                error(line, "unknown number field '" + w[i].text + "'");
-                return;
-            }
-            const std::string& amount = w[i + 1].text;
-            const auto a = parse_number(amount);
-            if (!a || amount.empty() || (amount[0] != '+' && amount[0] != '-')) {
-                error(line, "the amount of " + w[i].text + " must be signed, like +1 or -1");
-                return;
-            }
-            o.effects.push_back({w[i].text, *a});
-            i += 2;
-        }
+        choice_option_rest(line, w, o);
         cp.options.push_back(std::move(o));
         return;
     }
@@ -516,6 +580,7 @@ void parser::sub_line(int line, const words& w)
         }
         if (w.size() != 2 || !w[1].quoted) {
             error(line, "a reply option takes one text in quotes");
+            r.texts.emplace_back();
             return;
         }
         r.texts.push_back(parse_story_text(w[1].text));
@@ -527,16 +592,15 @@ void parser::sub_line(int line, const words& w)
         if (option_index(line, w[0].text, e.variants.size()) < 0) {
             return;
         }
+        story_line l;
         if (w.size() < 3) {
             error(line, "a variant takes a speaker and a text");
-            return;
+        } else {
+            l.speaker = w[1].text;
+            speaker_ok(line, l.speaker);
+            line_body(line, w, 2, l);
         }
-        story_line l;
-        l.speaker = w[1].text;
-        speaker_ok(line, l.speaker);
-        if (line_body(line, w, 2, l)) {
-            e.variants.push_back(std::move(l));
-        }
+        e.variants.push_back(std::move(l));
         return;
     }
     }
@@ -613,7 +677,7 @@ std::optional<echo_test> parser::echo_comparison(int line, const std::vector<sca
     i += 3;
     const store_field* f = name.quoted ? nullptr : find_store_field(name.text);
     if (f == nullptr) {
-        error(line, "unknown field '" + name.text + "' in the condition");
+        error(line, "unknown field '" + name.text + "' in the condition" + did_you_mean(name.text, all_fields()));
         return std::nullopt;
     }
     const auto op = sign.quoted ? std::nullopt : compare_of(sign.text);
@@ -807,6 +871,7 @@ chapter_load parser::run(std::string_view text)
             const std::string_view head = line.substr(first, line.find_first_of(" \t\r", first) - first);
             if (is_entry_kind({std::string(head), false})) {
                 finish_frame();
+                m_refused_frames.insert(m_next_frame);
                 m_in_frames = true;
                 m_open = open_kind::broken;
                 ++m_next_frame;
@@ -840,8 +905,14 @@ chapter_load parser::run(std::string_view text)
     }
     finish(line_no);
     chapter_load out;
-    out.errors = std::move(m_errors);
+    // In line order, whatever step of the check found them.
+    std::stable_sort(m_errors.begin(), m_errors.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [line, message] : m_errors) {
+        out.errors.push_back(std::move(message));
+    }
     out.warnings = std::move(m_warnings);
+    out.object_name = m_script.object_name;
     if (out.errors.empty()) {
         out.script = std::move(m_script);
     }
@@ -871,6 +942,8 @@ chapter_library load_chapter_files(const std::vector<std::filesystem::path>& fil
         lib.warnings.insert(lib.warnings.end(), r.warnings.begin(), r.warnings.end());
         if (r.script) {
             lib.scripts.push_back(std::move(*r.script));
+        } else if (!r.object_name.empty()) {
+            lib.refused.insert(r.object_name);
         }
     }
     return lib;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@ struct chapter_load {
     std::optional<chapter_script> script; // only when there is no error
     std::vector<std::string> errors;      // "file:line: message", every one found
     std::vector<std::string> warnings;    // "file:line: warning: message"; the script is still taken
+    std::string object_name;              // the chapter it fills, when its header says
 };
 
 // Parses and checks one chapter script. Names of sounds and backdrops are
@@ -27,6 +29,7 @@ struct chapter_library {
     std::vector<chapter_script> scripts;
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
+    std::set<std::string> refused; // chapters whose script has errors: their errors say why they are missing
 };
 
 // Every *.txt file of a folder, in name order.

@@ -109,6 +109,7 @@ struct chapter_script {
     int end_frame = 0;
     int exit_frame = 0;
     std::map<std::string, int> labels; // @label -> frame
+    std::map<std::string, int> header_lines; // "next" -> its line in the file
 
     std::optional<int> frame_of_label(const std::string& label) const;
     // The line of the file where a frame starts, or 0.

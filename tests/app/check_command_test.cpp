@@ -12,10 +12,10 @@ struct run_result {
     std::string output;
 };
 
-run_result run(const std::string& args)
+run_result run(const std::string& args, const std::string& before = "")
 {
     run_result r;
-    const std::string command = std::string(ML_PROGRAM) + " " + args + " 2>&1";
+    const std::string command = before + std::string(ML_PROGRAM) + " " + args + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::array<char, 4096> buf{};
     while (pipe != nullptr && std::fgets(buf.data(), buf.size(), pipe) != nullptr) {
@@ -75,9 +75,59 @@ TEST(check_command, a_script_checked_alone_meets_the_whole_game_s_cross_checks)
     ASSERT_EQ(std::system(setup.c_str()), 0);
     const run_result r = run("--assets " ML_ASSETS_DIR " --check " + file);
     EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.output.find(file + ": next scene myroom_chapter_30 does not exist"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(file + ":4: next scene myroom_chapter_30 does not exist"), std::string::npos) << r.output;
     const run_result good = run("--assets " ML_ASSETS_DIR " --check " ML_SOURCE_DIR "/game/chapters/chapter_02.txt");
     EXPECT_EQ(good.status, 0) << good.output;
     EXPECT_EQ(good.output.rfind("ok: 1 chapter scripts", 0), 0u) << good.output;
+    std::system(("rm -rf " + dir).c_str());
+}
+
+TEST(check_command, reads_the_scripts_being_edited_and_says_which_folder)
+{
+    // A source tree of the game's own, with chapter 2 edited and broken.
+    const std::string tree = ::testing::TempDir() + "ml-check-tree";
+    const std::string chapters = tree + "/game/chapters";
+    const std::string setup = "rm -rf " + tree + " && mkdir -p " + chapters + " && cp " ML_SOURCE_DIR
+                              "/game/chapters/*.txt " ML_SOURCE_DIR "/game/chapters/README.md " + chapters +
+                              " && touch " + tree + "/CMakeLists.txt && sed -i 's/^line    player         \"You may/"
+                              "line    Jakob          \"You may/' " + chapters + "/chapter_02.txt";
+    ASSERT_EQ(std::system(setup.c_str()), 0);
+    const std::string two = chapters + "/chapter_02.txt";
+
+    const run_result from_tree = run("--assets " ML_ASSETS_DIR " --check", "cd " + tree + " && ");
+    EXPECT_NE(from_tree.status, 0) << "the build's copy is fine; the edited one is not";
+    EXPECT_NE(from_tree.output.find(two + ":16: unknown speaker 'Jakob'"), std::string::npos) << from_tree.output;
+    EXPECT_NE(from_tree.output.find("1 error; the chapter scripts checked are those in " + chapters),
+              std::string::npos)
+        << from_tree.output;
+
+    const run_result given = run("--assets " ML_ASSETS_DIR " --chapters " + chapters + " --check");
+    EXPECT_NE(given.status, 0);
+    EXPECT_NE(given.output.find(two + ":16: unknown speaker 'Jakob'"), std::string::npos) << given.output;
+
+    // Mended, it passes, and says the game as built would still play its old copy.
+    std::system(("sed -i 's/Jakob          /player         /' " + two + " && sed -i 's/Dusk on the/At dusk on the/' " +
+                 two)
+                    .c_str());
+    const run_result mended = run("--assets " ML_ASSETS_DIR " --check", "cd " + tree + " && ");
+    EXPECT_EQ(mended.status, 0) << mended.output;
+    EXPECT_EQ(mended.output.rfind("ok: 11 chapter scripts in " + chapters + ",", 0), 0u) << mended.output;
+    EXPECT_NE(mended.output.find("note: the game as built plays its own copy"), std::string::npos) << mended.output;
+    std::system(("rm -rf " + tree).c_str());
+}
+
+TEST(check_command, prints_warnings_with_the_errors_in_line_order_and_passes_on_warnings_alone)
+{
+    const std::string dir = ::testing::TempDir() + "ml-check-warn";
+    const std::string file = dir + "/chapter_04.txt";
+    // Chapter 4's second choice answered by temp_choice again, as before the choices had names.
+    const std::string setup = "rm -rf " + dir + " && mkdir -p " + dir + " && sed 's/if choice winter_ball == \"Not sure.\"/"
+                              "if temp_choice == 1/' " ML_SOURCE_DIR "/game/chapters/chapter_04.txt > " + file;
+    ASSERT_EQ(std::system(setup.c_str()), 0);
+    const run_result r = run("--assets " ML_ASSETS_DIR " --check " + file);
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::size_t warning = r.output.find(": warning: temp_choice holds only the latest of the 2 choices");
+    EXPECT_NE(warning, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("fonts checked, 2 warning(s)"), std::string::npos) << r.output;
     std::system(("rm -rf " + dir).c_str());
 }

@@ -45,7 +45,8 @@ TEST(game, a_script_whose_next_scene_is_misspelt_is_refused_with_its_name)
     content.chapters.scripts.front().next_scene = "myroom_chapter_2";
     const std::vector<std::string> errors = check_game(content);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors.front(), content.chapters.scripts.front().file + ": next scene myroom_chapter_2 does not exist");
+    EXPECT_EQ(errors.front(), content.chapters.scripts.front().file +
+                                  ":4: next scene myroom_chapter_2 does not exist; did you mean 'myroom_chapter_02'?");
 }
 
 } // namespace

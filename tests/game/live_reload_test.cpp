@@ -86,7 +86,8 @@ TEST(live_reload, refuses_a_broken_script_with_its_errors_and_plays_on_with_the_
     const std::string file = g.two().string();
     const std::vector<std::string> want = {
         file + ":15: text not closed with a double quote",
-        file + ":16: unknown speaker 'Jakob' (story, player, a cast name, or one declared with uncast)",
+        file + ":16: unknown speaker 'Jakob' (story, player, a cast name, or one declared with uncast); did you mean "
+               "'Jacob'?",
     };
     EXPECT_EQ(errors, want);
     EXPECT_EQ(play.chapter()->dialogue, shown);
@@ -113,7 +114,7 @@ TEST(live_reload, the_running_game_keeps_its_set_of_chapters)
          "chapter_11.txt: chapter_11 is a new chapter: restart the game to add it"},
         {"a next scene that is not there",
          [](const editable_game& g) { g.replace_in_two("next     myroom_chapter_03", "next     myroom_nowhere"); },
-         "chapter_02.txt: next scene myroom_nowhere does not exist"},
+         "chapter_02.txt:4: next scene myroom_nowhere does not exist"},
     };
     for (const auto& c : cases) {
         editable_game g;

@@ -288,9 +288,9 @@ TEST(chapter_loader, refuses_labels_and_named_choices_it_cannot_follow)
         {"line story \"a\"\nend\nexit\n@dangling\n", "t.txt:11: label @dangling names no frame"},
         {choice + "@loose\n  a \"z\"\nend\nexit\n", "t.txt:15: a label stands right before its frame line"},
         {choice + "line story\n  if choice harbor == \"Kiss\" \"a\"\n  else \"b\"\nend\nexit\n",
-         "t.txt:16: unknown label @harbor (did you mean 'harbour'?)"},
+         "t.txt:16: unknown label @harbor; did you mean 'harbour'?"},
         {choice + "line story\n  if choice harbour == \"Kis\" \"a\"\n  else \"b\"\nend\nexit\n",
-         "t.txt:16: the choice harbour has no option \"Kis\" (\"Kiss\", \"Reject\") (did you mean 'Kiss'?)"},
+         "t.txt:16: the choice harbour has no option \"Kis\" (\"Kiss\", \"Reject\"); did you mean 'Kiss'?"},
         {choice + "line story\n  if choice harbour == Kiss \"a\"\n  else \"b\"\nend\nexit\n",
          "t.txt:16: cannot read the condition: a choice test is choice"},
         {choice + "@plain line story \"a\"\nline story\n  if choice plain == \"Kiss\" \"a\"\n  else \"b\"\nend\nexit\n",
@@ -324,6 +324,51 @@ TEST(chapter_loader, warns_when_temp_choice_follows_a_second_choice)
     const std::vector<std::string> want{"t.txt:21: warning: temp_choice holds only the latest of the 2 choices before "
                                         "this line (line 14); name the one it answers, like choice harbour == \"Kiss\""};
     EXPECT_EQ(r.warnings, want);
+}
+
+} // namespace ml
+
+namespace ml {
+
+TEST(chapter_loader, one_mistake_gives_one_error_in_line_order_with_the_nearest_name)
+{
+    struct case_ {
+        const char* what;
+        std::string text;
+        std::vector<std::string> errors;
+    };
+    const std::string no_music = "chapter chapter_02\nscene myroom_chapter_02\nnumber 2\nnext myroom_chapter_03\n"
+                                 "label \"Chapter 02\"\ntitle \" Dear Chris\"\n";
+    const case_ cases[] = {
+        {"an effect without its sign: the option still counts for the reply and the variant",
+         header + "choice story \"q\"\n  a \"Kiss\" chris_friend 1\n  b \"Reject\"\nreply story\n  a \"x\"\n"
+                  "  b \"y\"\nvariant\n  a story \"1\"\n  b story \"2\"\nend\nexit\n",
+         {"t.txt:9: the amount of chris_friend must be signed, like +1 or -1"}},
+        {"a reply text that cannot be read",
+         header + "choice story \"q\"\n  a \"A\"\n  b \"B\"\nreply story\n  a x\n  b \"y\"\nend\nexit\n",
+         {"t.txt:12: a reply option takes one text in quotes"}},
+        {"an option letter out of order says so once",
+         header + "choice story \"q\"\n  a \"A\"\n  c \"B\"\nreply story\n  a \"x\"\n  b \"y\"\nend\nexit\n",
+         {"t.txt:10: option c out of order (expected b)"}},
+        {"a frame line that cannot be scanned keeps its number and its lines",
+         header + "line story \"a\"\nchoice story \"q\n  a \"A\"\n  b \"B\"\nreply story\n  a \"x\"\n  b \"y\"\nend\nexit\n",
+         {"t.txt:9: text not closed with a double quote"}},
+        {"a header line missing is reported at line 1, before the rest",
+         no_music + "line Jakob \"a\"\nend\nexit\n",
+         {"t.txt:1: missing header line 'music'",
+          "t.txt:7: unknown speaker 'Jakob' (story, player, a cast name, or one declared with uncast); did you mean "
+          "'Jacob'?"}},
+        {"misspelt names are offered the near ones",
+         header + "lien story \"a\"\nline story music bgm_calm_nite loop \"b\"\nline story\n  if chris_lov > 0 \"c\"\n"
+                  "  else \"d\"\nend\nexit\n",
+         {"t.txt:8: unknown line 'lien' before the first frame; did you mean 'line'?",
+          "t.txt:9: unknown sound 'bgm_calm_nite'; did you mean 'bgm_calm_night'?",
+          "t.txt:11: unknown field 'chris_lov' in the condition; did you mean 'chris_love'?"}},
+    };
+    for (const case_& c : cases) {
+        const chapter_load r = parse_chapter(c.text, "t.txt", small_catalog());
+        EXPECT_EQ(r.errors, c.errors) << c.what;
+    }
 }
 
 } // namespace ml
