@@ -269,7 +269,11 @@ asset_catalog asset_catalog::parse(std::string_view text, const std::filesystem:
             if (!wide.empty() && file_exists(wide)) {
                 const auto head = read_file(root / wide, 4096);
                 const auto size = head ? svg_size(*head) : std::nullopt;
-                if (!size) {
+                if (head && head->empty()) {
+                    // The browser's late files are empty until they land: the
+                    // size is learnt when the picture is opened.
+                    s.wide_file = wide;
+                } else if (!size) {
                     c.m_errors.push_back(where + (root / wide).string() + ": no width and height on <svg>");
                 } else if (s.width > 0 && (size->second != s.height || size->first < s.width)) {
                     c.m_errors.push_back(where + "wide image " + wide + " must be as high as the image and at least as wide");

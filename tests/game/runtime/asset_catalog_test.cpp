@@ -133,6 +133,7 @@ TEST(asset_catalog, a_wide_picture_is_checked_against_the_image_it_widens)
     svg("scene.svg", 800, 600);
     svg("scene_wide.svg", 1400, 600);
     svg("short_wide.svg", 1400, 500);
+    std::ofstream(dir / "late_wide.svg").flush(); // a browser late file that has not landed yet
     struct row {
         std::string line;
         std::string wide;  // the entry's wide_file
@@ -144,6 +145,7 @@ TEST(asset_catalog, a_wide_picture_is_checked_against_the_image_it_widens)
         {"sprite a origin 0 0 scene.svg wide scene_wide.svg", "scene_wide.svg", 1400, ""},
         {"sprite a origin 0 0 scene.svg label \"x\" size 20 wide scene_wide.svg", "scene_wide.svg", 1400, ""},
         {"sprite a origin 0 0 scene.svg role backdrop", "", 0, ""},
+        {"sprite a origin 0 0 scene.svg wide late_wide.svg", "late_wide.svg", 0, ""},
         {"sprite a origin 0 0 scene.svg wide gone.svg", "", 0, "assets.txt:1: missing file"},
         {"sprite a origin 0 0 scene.svg wide short_wide.svg", "", 0, "assets.txt:1: wide image short_wide.svg must be"},
         {"sprite a origin 0 0 scene_wide.svg wide scene.svg", "", 0, "assets.txt:1: wide image scene.svg must be"},
