@@ -166,6 +166,22 @@ void sdl_audio::stop_all()
     m_waiting_music.clear();
 }
 
+void sdl_audio::pause_all()
+{
+    if (m_open) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    }
+}
+
+void sdl_audio::resume_all()
+{
+    if (m_open) {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 bool sdl_audio::is_playing(std::string_view name) const
 {
     for (const playing& p : now_playing()) {

@@ -23,6 +23,10 @@ public:
     void stop_all() override;
     bool is_playing(std::string_view name) const override;
     void set_gain(double gain) override;
+    // Everything playing holds where it is (the player left: a hidden page, a
+    // minimised window) and goes on from there; the game still hears it as playing.
+    void pause_all();
+    void resume_all();
 
     struct playing {
         std::string name;

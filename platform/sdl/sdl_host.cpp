@@ -103,6 +103,22 @@ void sdl_host::restart_game()
     m_pending = 0;
 }
 
+void sdl_host::set_away(bool away)
+{
+    if (away == m_away) {
+        return;
+    }
+    m_away = away;
+    if (away) {
+        m_audio.pause_all();
+        return;
+    }
+    m_audio.resume_all();
+    // The time away is not the game's: its clock starts again from now.
+    m_last_counter = 0;
+    m_dirty = true;
+}
+
 void sdl_host::retry_missing_files()
 {
     m_painter.retry_missing_fonts();
@@ -192,6 +208,12 @@ frame_result sdl_host::run_frame()
         return r;
     }
     pump(true);
+    if (m_away) {
+        // Nothing is due until the player is back: wait for that event alone.
+        r.idle_ms = std::numeric_limits<double>::infinity();
+        r.running = !is_over();
+        return r;
+    }
     const Uint64 now = SDL_GetPerformanceCounter();
     if (m_last_counter != 0) {
         m_pending += static_cast<double>(now - m_last_counter) / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -416,6 +438,10 @@ void sdl_host::pump(bool deliver)
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 m_dirty = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                set_away(true);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                set_away(false);
             }
             break;
         case SDL_MOUSEBUTTONDOWN:

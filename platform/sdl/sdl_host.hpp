@@ -71,6 +71,11 @@ public:
     // Once the game has ended where the program cannot close (a page): silence, then
     // on restart_game() a fresh game from the first scene.
     void silence() { m_audio.stop_all(); }
+    // The player has left (a hidden page, a minimised window): the sound holds and
+    // the game's clock stands still, so no timer runs meanwhile; on return both go
+    // on from where they were.
+    void set_away(bool away);
+    bool is_away() const { return m_away; }
     void restart_game();
     // Where images cannot be made on a thread: makes one ahead of need; false if none waited.
     bool work_ahead() { return m_painter.work_ahead(); }
@@ -140,6 +145,7 @@ private:
     std::unique_ptr<world> m_world;
     std::vector<input_event> m_events;
     bool m_quit = false;
+    bool m_away = false;
     bool m_dirty = true;
     bool m_card_shown = false;
     // The one finger a tap is read from: a second finger down meanwhile is not a second tap.

@@ -20,7 +20,7 @@ if [ -x build/svg_preview ]; then
   args+=("-DML_SVG_PREVIEW=$PWD/build/svg_preview")
 fi
 
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${ML_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 emcmake cmake -S . -B build-web "${args[@]}"
 cmake --build build-web -j "$jobs"
 echo "The browser version is in build-web/ (tools/setup.sh serve serves it)."

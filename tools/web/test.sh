@@ -2,4 +2,7 @@
 # The browser tests: the built build-web/ played by touch in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-exec node tests/web/play_test.mjs build-web
+status=0
+node tests/web/play_test.mjs build-web || status=1
+node tests/web/screen_test.mjs build-web || status=1
+exit $status

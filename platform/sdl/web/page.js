@@ -17,6 +17,7 @@ const mlWeb = {
   promptOpen: false,
   promptResolve: null,
   syncing: null,
+  away: document.visibilityState === 'hidden', // the page is hidden: no sound, no ticks
   lastState: null,
   presents: 0,         // frames presented, and when the last one was
   lastPresentAt: 0,
@@ -120,9 +121,29 @@ mlWeb.persist = function () {
 // A tab being closed or frozen gets one more write (the game has already
 // waited for each save, so this only matters if one is still on its way).
 window.addEventListener('pagehide', () => { if (mlWeb.storage === 'indexeddb') mlWeb.persist(); });
+
+// ---- sound, and the player leaving ------------------------------------------
+
+function audioContext() { return (Module.SDL2 && Module.SDL2.audioContext) || null; }
+
+// A hidden page (another app, the phone locked, a minimised window) holds its
+// sound and the game's clock (the loop reads mlWeb.away each frame); both go
+// on from where they were when the page shows again.
 document.addEventListener('visibilitychange', () => {
-  if (document.visibilityState === 'hidden' && mlWeb.storage === 'indexeddb') mlWeb.persist();
+  const hidden = document.visibilityState === 'hidden';
+  mlWeb.away = hidden;
+  const audio = audioContext();
+  if (audio && hidden && audio.state === 'running') audio.suspend();
+  if (audio && !hidden && audio.state === 'suspended') audio.resume();
+  if (hidden && mlWeb.storage === 'indexeddb') mlWeb.persist();
 });
+
+// A browser lets a touch start sound only from the events that end it (and
+// a click or a key): each of them tries, until the sound runs.
+function startSound() {
+  const audio = audioContext();
+  if (audio && audio.state === 'suspended' && !mlWeb.away) audio.resume();
+}
 
 // ---- touch and the rest of the input ---------------------------------------
 
@@ -145,15 +166,16 @@ for (const type of ['contextmenu', 'selectstart', 'dblclick', 'gesturestart', 'd
 // a page made without the player's touch).
 function onUserGesture(e) {
   if (inPrompt(e.target)) return;
-  if (document.activeElement !== Module.canvas) Module.canvas.focus({ preventScroll: true });
-  const audio = Module.SDL2 && Module.SDL2.audioContext;
-  if (audio && audio.state === 'suspended') audio.resume();
+  startSound();
   if (!mlWeb.historyArmed && !mlWeb.ended) {
     history.pushState({ midnightLetters: true }, '');
     mlWeb.historyArmed = true;
   }
 }
-document.addEventListener('pointerdown', onUserGesture, true);
+document.addEventListener('pointerdown', (e) => {
+  if (!inPrompt(e.target) && document.activeElement !== Module.canvas) Module.canvas.focus({ preventScroll: true });
+}, true);
+for (const type of ['touchend', 'pointerup', 'click']) document.addEventListener(type, onUserGesture, true);
 document.addEventListener('keydown', (e) => { if (!inPrompt(e.target)) onUserGesture(e); }, true);
 
 // The phone's back gesture or button is the game's Backspace. On the end
@@ -317,6 +339,8 @@ window.midnightLetters = {
       historyArmed: mlWeb.historyArmed,
       lateFilesDone: mlWeb.lazyDone,
       lateFilesArrived: mlWeb.arrived,
+      away: mlWeb.away,
+      audio: audioContext() ? audioContext().state : 'none',
     };
   },
 };

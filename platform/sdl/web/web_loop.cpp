@@ -31,6 +31,7 @@ void frame(void*)
         loop.ended = false;
         host.restart_game();
     }
+    host.set_away(web_page::away());
     // The window follows the page (a phone turned, the keyboard shown or gone).
     const int w = web_page::viewport_width();
     const int h = web_page::viewport_height();

@@ -33,6 +33,7 @@ EM_JS(int, js_take_restart, (), {
 });
 EM_JS(void, js_presented, (), { mlWeb.presented(); });
 EM_JS(int, js_take_key, (), { return mlWeb.keys.length ? mlWeb.keys.shift() : -1; });
+EM_JS(int, js_away, (), { return mlWeb.away ? 1 : 0; });
 EM_JS(int, js_files_arrived, (), { return mlWeb.arrived; });
 EM_JS(void, js_want_file, (const char* path), { mlWeb.want(UTF8ToString(path)); });
 EM_JS(int, js_viewport_width, (), { return Math.max(1, Math.round(window.innerWidth)); });
@@ -72,6 +73,7 @@ bool take_restart() { return js_take_restart() != 0; }
 void presented() { js_presented(); }
 int take_key() { return js_take_key(); }
 int files_arrived() { return js_files_arrived(); }
+bool away() { return js_away() != 0; }
 void want_file(std::string_view path) { js_want_file(std::string(path).c_str()); }
 int viewport_width() { return js_viewport_width(); }
 int viewport_height() { return js_viewport_height(); }

@@ -27,6 +27,8 @@ bool take_restart();
 void presented();
 // A key the page made (the back gesture's Backspace), or -1.
 int take_key();
+// The page is hidden (another app, a locked phone): the game holds meanwhile.
+bool away();
 // How many late files have landed in the file system so far.
 int files_arrived();
 // A late file the game needs now: fetched before the others.
