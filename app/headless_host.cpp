@@ -13,7 +13,7 @@ headless_host::headless_host(const game_content& content, std::filesystem::path 
 {
     // The prompt goes through the recorder's wrapper so that answers are written down.
     const services s = m_backend.make_services();
-    m_world = make_world(content, services{s.draw, s.sound, s.ini, m_prompt, s.link, s.ad, s.proc, s.assets});
+    m_world = make_world(content, services{s.draw, s.sound, s.ini, m_prompt, s.link, s.ad, s.proc, s.assets, s.speech});
 }
 
 void headless_host::step(const std::vector<input_event>& events)

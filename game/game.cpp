@@ -12,6 +12,7 @@
 #include "game/story/look_chooser.hpp"
 #include "game/story/history_panel.hpp"
 #include "game/story/notification.hpp"
+#include "game/story/settings_panel.hpp"
 
 #include <algorithm>
 #include <set>
@@ -52,6 +53,7 @@ kind_registry make_kinds(const game_content& content)
     k.add<player_look_choose>("player_look_choose");
     k.add<notification>("notification");
     k.add<history_panel>("history_panel");
+    k.add<settings_panel>("settings_panel");
     k.add<head_player>("head_player");
     k.add<head_player_menu>("head_player_menu");
     k.add<head_pj>("head_pj");
@@ -62,8 +64,18 @@ kind_registry make_kinds(const game_content& content)
 std::unique_ptr<world> make_world(const game_content& content, const services& s)
 {
     auto w = std::make_unique<world>(s, make_kinds(content), make_scenes());
-    w->set_context(std::make_unique<game_context>(content.config, content.assets));
+    auto context = std::make_unique<game_context>(content.config, content.assets);
+    // The reading settings stand before the first scene: its music starts at their volume.
+    prefs_loaded prefs = load_prefs(s.ini);
+    context->prefs = prefs.prefs;
+    context->lines.load(s.ini);
+    w->set_context(std::move(context));
     w->start();
+    if (!prefs.notice.empty()) {
+        if (auto* n = dynamic_cast<save_notice*>(w->create(kinds::save_notice, 0, 0))) {
+            n->show(prefs.notice);
+        }
+    }
     return w;
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/runtime/asset_catalog.hpp"
 #include "game/runtime/world.hpp"
+#include "game/state/read_lines.hpp"
+#include "game/state/reading_prefs.hpp"
 #include "game/state/settings.hpp"
 #include "game/state/store.hpp"
 
@@ -13,6 +15,9 @@ struct game_context final : world_context {
     game_context(const settings& s, const asset_catalog& a) : config(s), assets(a) {}
 
     store record;
+    // The player's reading settings and the lines read, from their own files beside the save.
+    reading_prefs prefs;
+    read_lines lines;
     const settings& config;
     const asset_catalog& assets;
 };

@@ -27,7 +27,9 @@ namespace ml {
     X(default_choice, "default_choice")                                                                              \
     X(notification, "notification")                                                                                  \
     X(history_panel, "history_panel")                                                                                \
-    X(save_notice, "save_notice")
+    X(save_notice, "save_notice")                                                                                    \
+    X(settings_panel, "settings_panel")                                                                              \
+    X(keyboard_ring, "keyboard_ring")
 
 #define ML_SPRITE_NAMES(X)                                                                                           \
     X(splash, "spr_splash")                                                                                          \
@@ -56,6 +58,8 @@ namespace ml {
 
 #define ML_FONT_NAMES(X)                                                                                             \
     X(dialogue, "font_dialogue")                                                                                     \
+    X(dialogue_125, "font_dialogue_125")                                                                             \
+    X(dialogue_150, "font_dialogue_150")                                                                             \
     X(chapter, "font_chapter")                                                                                       \
     X(chapter_title, "font_chapter_title")
 

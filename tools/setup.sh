@@ -18,7 +18,7 @@ esac
 
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libspeechd-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-lato fonts-comfortaa fonts-ebgaramond fonts-droid-fallback fonts-noto-color-emoji
   python3 fluidsynth fluid-soundfont-gm sox libsox-fmt-all vorbis-tools

@@ -1,5 +1,6 @@
 #include "game/frontend/frontend_kinds.hpp"
 
+#include "game/frontend/keyboard_ring.hpp"
 #include "game/frontend/main_menu.hpp"
 #include "game/frontend/side_screens.hpp"
 #include "game/frontend/splash.hpp"
@@ -31,6 +32,7 @@ void add_frontend_kinds(kind_registry& k, const settings& config)
     still(k, "vantor_logo", 0.2);
     still(k, "splash_loading");
     k.add<title>("title");
+    k.add<keyboard_ring>("keyboard_ring", "", true);
 
     k.add<menu_title>("menu_title");
     k.add<button_newgame>("button_newgame");

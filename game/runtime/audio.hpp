@@ -14,6 +14,9 @@ public:
     virtual bool is_playing(std::string_view name) const = 0;
     // 0 silent .. 1 full; applies to every sound, playing or not.
     virtual void set_gain(double gain) = 0;
+    // 0 .. 1 for music (the asset list's role music) and for every other sound,
+    // on top of the gain; applies to sounds playing and to come.
+    virtual void set_mix(double music, double effects) = 0;
     // Called once per tick of the game so that a back-end without a clock can follow time.
     virtual void advance_tick() {}
 };

@@ -252,6 +252,10 @@ void world::deliver(object& o, const input_event& e)
 
 void world::handle(const input_event& e)
 {
+    if (e.kind == input_event::type::press || e.kind == input_event::type::release) {
+        m_pointer_x = e.x;
+        m_pointer_y = e.y;
+    }
     // A panel over the scene keeps the scene exactly as it was: nothing below it hears this.
     if (object* m = modal()) {
         deliver(*m, e);

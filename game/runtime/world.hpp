@@ -10,6 +10,7 @@
 #include "game/runtime/object.hpp"
 #include "game/runtime/process.hpp"
 #include "game/runtime/text_prompt.hpp"
+#include "game/runtime/voice.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -29,6 +30,7 @@ struct services {
     ads& ad;
     process& proc;
     const asset_catalog& assets;
+    voice& speech;
 };
 
 struct placed_object {
@@ -163,6 +165,11 @@ public:
     links& link() { return m_services.link; }
     ads& ad() { return m_services.ad; }
     const asset_catalog& assets() const { return m_services.assets; }
+    voice& speech() { return m_services.speech; }
+
+    // Where the press or release being handled landed, in scene pixels.
+    double pointer_x() const { return m_pointer_x; }
+    double pointer_y() const { return m_pointer_y; }
 
 private:
     void enter_scene(const std::string& name);
@@ -188,6 +195,8 @@ private:
     bool m_ended = false;
     std::uint64_t m_ticks = 0;
     press_order m_press_order = press_order::objects_first;
+    double m_pointer_x = 0;
+    double m_pointer_y = 0;
 };
 
 // Builds the game's world on a back-end's services and starts it; a back-end

@@ -2,6 +2,8 @@
 
 #include "game/game_context.hpp"
 #include "game/runtime/world.hpp"
+#include "game/names.hpp"
+#include "game/state/reading.hpp"
 #include "game/state/save_file.hpp"
 #include "game/state/settings.hpp"
 
@@ -79,6 +81,8 @@ void store_keeper::on_create(world& w)
     g.record = store{};
     // After a restart the switch reads "on" again, so the sound must be on too.
     w.sound().set_gain(g.record.master_volume);
+    apply_mix(w);
+    w.create(kinds::keyboard_ring, 0, 0);
 }
 
 void store_keeper::on_key(world& w, int code)
@@ -94,6 +98,11 @@ void store_keeper::on_key(world& w, int code)
         save_game(w);
         break;
     case keys::c: s.player_look = 0; break;
+    case keys::s:
+        if (w.find_first(kinds::settings_panel) == nullptr) {
+            w.create(kinds::settings_panel, 0, 0);
+        }
+        break;
     case keys::escape: w.end(); break;
     case keys::backspace:
         w.ad().remove_banner();

@@ -18,6 +18,7 @@ constexpr int escape = 27;
 constexpr int seven = 55;
 constexpr int c = 67;
 constexpr int h = 72;
+constexpr int s = 83; // the settings, also sent by the page's rail
 constexpr int x = 88;
 constexpr int z = 90;
 } // namespace keys
@@ -83,7 +84,7 @@ class store_keeper final : public object {
 public:
     // The ads service gets its identifier, the record starts afresh, the sound follows its switch.
     void on_create(world& w) override;
-    // Z, X, C, Escape and the back key, on every scene.
+    // Z, X, C, S (the settings), Escape and the back key, on every scene.
     void on_key(world& w, int code) override;
 };
 

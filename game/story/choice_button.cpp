@@ -11,6 +11,16 @@ namespace ml {
 void default_choice::on_draw(world& w, canvas& c)
 {
     object::on_draw(w, c);
+    // The keyboard's ring, round the button it would take.
+    if (const chapter_runner* chapter = w.find_first_of<chapter_runner>()) {
+        const int focus = chapter->choice_focus();
+        if (focus >= 0 && focus < 3 && kind() == std::string("button_choice_") + static_cast<char>('a' + focus)) {
+            if (const auto a = press_area(w)) {
+                c.round_rect(a->left - 6, a->top - 6, a->right + 6, a->bottom + 6, colours::yellow, 1, false);
+                c.round_rect(a->left - 4, a->top - 4, a->right + 4, a->bottom + 4, colours::yellow, 1, false);
+            }
+        }
+    }
     const std::string text = label(w);
     c.text(w.font(), x + 3, y - 13, text, 784, 24, corner_colours::plain(colours::black), 1);
     c.text(w.font(), x + 2, y - 12, text, 784, 24, corner_colours::crossed(colours::white, colours::silver), 1);

@@ -5,6 +5,10 @@
 #include "game/state/store.hpp"
 #include "game/story/cast.hpp"
 #include "game/story/chapter_runner.hpp"
+#include "game/runtime/text_layout.hpp"
+#include "game/state/reading.hpp"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -26,10 +30,20 @@ void draw_dialogue(world& w, const chapter_runner& chapter)
         return;
     }
     canvas& c = w.draw();
-    c.round_rect(1, 1, 799, 124, colours::blue, 0.65, true);
-    c.round_rect(1, 1, 799, 124, colours::silver, 1, false);
-    w.set_font(std::string(fonts::dialogue));
-    c.text(w.font(), 16, 24, chapter.dialogue, 775, 24, corner_colours::crossed(colours::white, colours::silver), 1);
+    // A larger text size grows the box downward and spaces the rows with the font.
+    const double k = text_scale(w);
+    const std::string font = dialogue_font(w);
+    double bottom = 124;
+    if (k != 1) {
+        const auto rows = layout_lines(chapter.dialogue, dialogue_wrap,
+                                       [&](std::string_view piece) { return c.text_width(font, piece); });
+        bottom = std::max(1 + 123 * k, 24 * k + 24 * k * static_cast<double>(rows.size()) + 10 * k);
+    }
+    c.round_rect(1, 1, 799, bottom, colours::blue, 0.65, true);
+    c.round_rect(1, 1, 799, bottom, colours::silver, 1, false);
+    w.set_font(font);
+    c.text(w.font(), 16, 24 * k, chapter.shown_dialogue(), dialogue_wrap, 24 * k,
+           corner_colours::crossed(colours::white, colours::silver), 1);
 }
 
 void draw_character(world& w, const chapter_runner& chapter)

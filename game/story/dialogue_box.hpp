@@ -5,6 +5,9 @@ namespace ml {
 class world;
 class chapter_runner;
 
+// How wide the dialogue box's text may run before it wraps.
+inline constexpr double dialogue_wrap = 775;
+
 // The dialogue box with the chapter's current text; nothing for an empty text.
 void draw_dialogue(world& w, const chapter_runner& chapter);
 // The speaker's portrait and name tag, for a key in the cast table only.

@@ -32,6 +32,11 @@ public:
     }
     bool is_playing(std::string_view name) const override;
     void set_gain(double gain) override { m_gain = gain; }
+    void set_mix(double music, double effects) override
+    {
+        m_music = music;
+        m_effects = effects;
+    }
     void advance_tick() override;
 
     struct playing {
@@ -41,6 +46,9 @@ public:
     };
     const std::vector<playing>& now_playing() const { return m_playing; }
     double gain() const { return m_gain; }
+    // What a mixer would play a sound at: the gain times the music's or the effects' share.
+    double music_level() const { return m_gain * m_music; }
+    double effects_level() const { return m_gain * m_effects; }
     // Every request so far: "loop NAME", "play NAME" (once) or "stop_all".
     const std::vector<std::string>& requests() const { return m_requests; }
     // Ticks that a once-played sound lasts.
@@ -52,6 +60,19 @@ private:
     std::vector<std::string> m_requests;
     mutable std::map<std::string, long, std::less<>> m_lengths;
     double m_gain = 1;
+    double m_music = 1;
+    double m_effects = 1;
+};
+
+// A voice without a speaker: keeps what it was asked to say, in order, a cut-off
+// line marked by the "hush" before the next. `problem` stands in for a missing service.
+class headless_voice final : public voice {
+public:
+    void say(std::string_view text) override { said.emplace_back(text); }
+    void hush() override { said.emplace_back("hush"); }
+    std::string problem() const override { return missing_service; }
+    std::vector<std::string> said;
+    std::string missing_service;
 };
 
 // Answers queued by the driver; with none queued it answers like a cancel.
@@ -107,7 +128,7 @@ struct headless_backend {
         });
     }
 
-    services make_services() { return services{frame, sound, ini, prompt, link, ad, proc, assets}; }
+    services make_services() { return services{frame, sound, ini, prompt, link, ad, proc, assets, speech}; }
 
     draw_list frame;
     headless_audio sound;
@@ -116,6 +137,7 @@ struct headless_backend {
     headless_links link;
     headless_ads ad;
     headless_process proc;
+    headless_voice speech;
     const asset_catalog& assets;
 };
 

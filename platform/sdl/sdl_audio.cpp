@@ -225,10 +225,19 @@ void sdl_audio::set_gain(double gain)
 {
     m_gain = gain;
     if (m_open) {
-        const int volume = static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME));
-        Mix_MasterVolume(volume);
-        Mix_VolumeMusic(volume);
+        const auto level = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); };
+        // The master volume reaches the effects' channels only; music takes its own.
+        Mix_MasterVolume(level(gain));
+        Mix_Volume(-1, level(m_effects));
+        Mix_VolumeMusic(level(std::clamp(gain, 0.0, 1.0) * m_music_share));
     }
+}
+
+void sdl_audio::set_mix(double music, double effects)
+{
+    m_music_share = std::clamp(music, 0.0, 1.0);
+    m_effects = std::clamp(effects, 0.0, 1.0);
+    set_gain(m_gain);
 }
 
 } // namespace ml

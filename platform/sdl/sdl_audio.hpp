@@ -27,6 +27,7 @@ public:
     // minimised window) and goes on from there; the game still hears it as playing.
     void pause_all();
     void resume_all();
+    void set_mix(double music, double effects) override;
 
     struct playing {
         std::string name;
@@ -47,6 +48,8 @@ private:
     bool m_tried = false;
     bool m_open = false;
     double m_gain = 1;
+    double m_music_share = 1;
+    double m_effects = 1;
     std::map<std::string, Mix_Music*, std::less<>> m_music;
     std::map<std::string, Mix_Chunk*, std::less<>> m_chunks;
     std::string m_music_name;

@@ -43,6 +43,11 @@ int game_key(const SDL_Keysym& k)
     case SDLK_END: return key_codes::end;
     case SDLK_UP: return key_codes::up;
     case SDLK_DOWN: return key_codes::down;
+    case SDLK_LEFT: return key_codes::left;
+    case SDLK_RIGHT: return key_codes::right;
+    case SDLK_TAB: return key_codes::tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return key_codes::enter;
     default: break;
     }
     if (k.sym >= SDLK_a && k.sym <= SDLK_z) {
@@ -83,7 +88,7 @@ sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_ho
     // The page fetches music after the first frame: a track asked for before it lands is fetched next.
     m_audio.on_missing_file = [](const std::string& path) { web_page::want_file(path); };
 #endif
-    m_world = m_make(services{m_frame, m_audio, m_ini, m_recording_prompt, m_links, m_ads, m_process, assets});
+    m_world = m_make(services{m_frame, m_audio, m_ini, m_recording_prompt, m_links, m_ads, m_process, assets, m_voice});
     // The first present shows the first scene as it starts (the splash: all white)
     // instead of an empty frame, while what the first tick shows rasterizes behind it.
     m_world->draw_now();
@@ -93,7 +98,7 @@ void sdl_host::restart_game()
 {
     m_audio.stop_all();
     m_world.reset();
-    m_world = m_make(services{m_frame, m_audio, m_ini, m_recording_prompt, m_links, m_ads, m_process, m_assets});
+    m_world = m_make(services{m_frame, m_audio, m_ini, m_recording_prompt, m_links, m_ads, m_process, m_assets, m_voice});
     m_world->draw_now();
     m_events.clear();
     m_finger.reset();

@@ -9,6 +9,9 @@
 #include "platform/sdl/sdl_services.hpp"
 #ifdef __EMSCRIPTEN__
 #include "platform/sdl/web/web_services.hpp"
+#include "platform/sdl/web/web_voice.hpp"
+#else
+#include "platform/sdl/sdl_voice.hpp"
 #endif
 
 #include <cstdint>
@@ -128,10 +131,12 @@ private:
     sdl_ads m_ads;
     sdl_process m_process;
 #ifdef __EMSCRIPTEN__
+    web_voice m_voice;
     web_ini_store m_ini;
     std::string m_save_file;
     web_prompt m_prompt;
 #else
+    sdl_voice m_voice;
     file_ini_store m_ini;
     std::string m_save_file;
     sdl_prompt m_prompt;
