@@ -17,7 +17,7 @@ const char* const usage_text =
     "  --contact-sheet FILE   draw every sprite and backdrop with its name onto one PNG\n"
     "  --record FILE          write every input of the session to FILE as driver commands, to replay\n"
     "                         with --headless --data-dir DIR < FILE or --script FILE\n"
-    "  --chapters DIR         read the chapter scripts from DIR (F5 in the window reads them again)\n"
+    "  --chapters DIR         read the chapter scripts from DIR, again whenever one is saved (and on F5)\n"
     "  --stats                print lines, words and reading time per chapter and for the whole game\n"
     "  --map DIR              draw the story's flow, a page a chapter and one for the game, into DIR\n"
     "  --help                 show this text\n";

@@ -88,6 +88,9 @@ sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_ho
     // The page fetches music after the first frame: a track asked for before it lands is fetched next.
     m_audio.on_missing_file = [](const std::string& path) { web_page::want_file(path); };
 #endif
+    if (o.watch && m_reload) {
+        m_watch.emplace(*o.watch, ".txt");
+    }
     m_world = m_make(services{m_frame, m_audio, m_ini, m_recording_prompt, m_links, m_ads, m_process, assets, m_voice});
     // The first present shows the first scene as it starts (the splash: all white)
     // instead of an empty frame, while what the first tick shows rasterizes behind it.
@@ -152,7 +155,39 @@ std::optional<std::vector<std::string>> sdl_host::reload_scripts()
         return std::nullopt;
     }
     m_reload_wanted = false;
+    // The files this reload reads anew: those the watch saw saved, and any saved since.
+    std::vector<std::string> saved = std::move(m_saved);
+    m_saved.clear();
+    if (m_watch) {
+        for (std::string& name : m_watch->changed()) {
+            if (std::find(saved.begin(), saved.end(), name) == saved.end()) {
+                saved.push_back(std::move(name));
+            }
+        }
+    }
     m_reload_errors = m_reload(*m_world);
+    for (const std::string& e : m_reload_errors) {
+        std::fprintf(stderr, "%s\n", e.c_str());
+    }
+    if (m_reload_errors.empty()) {
+        std::string names;
+        for (std::size_t i = 0; i < saved.size() && i < 3; ++i) {
+            names += (i > 0 ? ", " : " ") + saved[i];
+        }
+        if (saved.size() > 3) {
+            names += " and " + std::to_string(saved.size() - 3) + " other scripts";
+        }
+        m_note = "Reloaded" + (names.empty() ? std::string(" the chapter scripts") : names);
+        m_note_until_ms = SDL_GetTicks64() + 2000;
+        std::fprintf(stderr, "midnight-letters: %s\n", m_note.c_str());
+    } else {
+        m_note_until_ms = 0;
+        std::fprintf(stderr, "midnight-letters: the chapter scripts were not taken (%zu error%s); the old ones play on\n",
+                     m_reload_errors.size(), m_reload_errors.size() == 1 ? "" : "s");
+    }
+    // The line's new text is drawn now, not at the next tick: a still screen may not tick again until a tap.
+    m_frame.clear();
+    m_world->draw_now();
     m_dirty = true;
     if (m_recorder != nullptr) {
         const std::string when = " at tick " + std::to_string(m_world->ticks());
@@ -200,6 +235,40 @@ draw_list sdl_host::error_panel() const
     return panel;
 }
 
+void sdl_host::look_at_scripts()
+{
+    if (!m_watch) {
+        return;
+    }
+    const std::vector<std::string> now = m_watch->changed();
+    if (!now.empty()) {
+        // Still being written, perhaps: wait for a look that finds nothing new.
+        for (const std::string& name : now) {
+            if (std::find(m_saved.begin(), m_saved.end(), name) == m_saved.end()) {
+                m_saved.push_back(name);
+            }
+        }
+        return;
+    }
+    if (!m_saved.empty()) {
+        m_reload_wanted = true;
+    }
+}
+
+bool sdl_host::note_showing() const
+{
+    return !m_note.empty() && SDL_GetTicks64() < m_note_until_ms;
+}
+
+draw_list sdl_host::reload_note() const
+{
+    draw_list note;
+    note.round_rect(250, 546, 550, 582, colour{20, 36, 28}, 0.92, true);
+    note.round_rect(250, 546, 550, 582, colour{120, 220, 160}, 1, false);
+    note.text("", 262, 554, m_note, 276, 0, corner_colours::plain(colour{220, 255, 230}), 1);
+    return note;
+}
+
 bool sdl_host::is_over() const
 {
     return m_world->is_ended() || m_quit;
@@ -234,8 +303,17 @@ frame_result sdl_host::run_frame()
     }
     // After a long stall (a dragged window, a suspended phone) do not race to catch up.
     m_pending = std::min(m_pending, 5 * tick_seconds);
+    const std::uint64_t now_ms = SDL_GetTicks64();
+    if (m_watch && now_ms >= m_next_look_ms) {
+        m_next_look_ms = now_ms + 250;
+        look_at_scripts();
+    }
     if (m_reload_wanted) {
         reload_scripts();
+    }
+    if (!m_note.empty() && !note_showing()) {
+        m_note.clear(); // its two seconds are up: draw the screen without it
+        m_dirty = true;
     }
     while (m_pending >= tick_seconds && !m_world->is_ended()) {
         m_pending -= tick_seconds;
@@ -253,6 +331,13 @@ frame_result sdl_host::run_frame()
         } else if (quiet > 0) {
             r.idle_ms = std::max(r.idle_ms, (static_cast<double>(quiet + 1) * tick_seconds - m_pending) * 1000);
         }
+    }
+    // Wake to look at the watched folder, and to take the reload note down on time.
+    if (m_watch) {
+        r.idle_ms = std::min(r.idle_ms, 250.0);
+    }
+    if (note_showing()) {
+        r.idle_ms = std::min(r.idle_ms, static_cast<double>(m_note_until_ms - SDL_GetTicks64()) + 1);
     }
     r.running = !is_over();
     return r;
@@ -324,10 +409,14 @@ int sdl_host::contact_sheet(const std::filesystem::path& file)
 void sdl_host::step(const std::vector<input_event>& events)
 {
     pump(false);
-    // Scripted taps meet the stand-in advert just as a player's would.
+    look_at_scripts();
+    if (m_reload_wanted) {
+        reload_scripts();
+    }
+    // Scripted taps meet the stand-in advert and the error panel just as a player's would.
     for (const input_event& e : events) {
         if (e.kind == input_event::type::key || e.kind == input_event::type::wheel) {
-            if (!m_ads.card_visible) {
+            if (!m_ads.card_visible && m_reload_errors.empty()) {
                 m_events.push_back(e);
             }
         } else {
@@ -387,6 +476,8 @@ void sdl_host::render()
     }
     if (!m_reload_errors.empty()) {
         m_painter.paint(error_panel().calls());
+    } else if (note_showing()) {
+        m_painter.paint(reload_note().calls());
     }
 }
 
@@ -427,8 +518,8 @@ SDL_FPoint sdl_host::scene_point(float wx, float wy) const
 
 void sdl_host::add_press(SDL_FPoint p, bool down)
 {
-    // The stand-in advert takes the tap that closes it.
-    if (m_ads.take_press(down)) {
+    // The stand-in advert takes the tap that closes it; the reload's error panel takes every tap.
+    if (m_ads.take_press(down) || !m_reload_errors.empty()) {
         return;
     }
     m_events.push_back(down ? input_event::press(p.x, p.y) : input_event::release(p.x, p.y));
@@ -483,7 +574,7 @@ void sdl_host::pump(bool deliver)
             } else if (e.key.keysym.sym == SDLK_F11) {
                 m_window.set_full_screen(!m_window.is_full_screen());
                 m_dirty = true;
-            } else if (deliver && !m_ads.card_visible) {
+            } else if (deliver && !m_ads.card_visible && m_reload_errors.empty()) {
                 const int code = game_key(e.key.keysym);
                 // Only the keys that scroll repeat while held; a held story key acts once.
                 if (code >= 0 && (e.key.repeat == 0 || is_scrolling_key(code))) {
@@ -492,7 +583,7 @@ void sdl_host::pump(bool deliver)
             }
             break;
         case SDL_MOUSEWHEEL:
-            if (deliver && !m_ads.card_visible && e.wheel.y != 0) {
+            if (deliver && !m_ads.card_visible && m_reload_errors.empty() && e.wheel.y != 0) {
                 const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
                 m_events.push_back(input_event::wheel(steps));
             }

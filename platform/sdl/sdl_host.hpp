@@ -3,6 +3,7 @@
 #include "game/runtime/driver_host.hpp"
 #include "game/runtime/input_log.hpp"
 #include "platform/files/file_ini_store.hpp"
+#include "platform/files/folder_watch.hpp"
 #include "platform/sdl/sdl_ads.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_painter.hpp"
@@ -37,6 +38,8 @@ struct sdl_host_options {
     // F5: reads the scripts again and returns their errors (none: taken). Unset
     // where the scripts are not files in a folder (the browser build).
     std::function<std::vector<std::string>(world&)> reload;
+    // A folder whose saved scripts are read again at once, as F5 would (the desktop's --chapters DIR).
+    std::optional<std::filesystem::path> watch;
 };
 
 // What one call of run_frame did.
@@ -114,6 +117,11 @@ private:
     void tick_world();
     // The panel over the scene that lists a refused reload's errors.
     draw_list error_panel() const;
+    // A script saved in the watched folder asks for a reload once the folder has settled.
+    void look_at_scripts();
+    // "Reloaded chapter_02.txt" at the top of the screen for two seconds after a reload is taken.
+    draw_list reload_note() const;
+    bool note_showing() const;
     void render();
     bool present(bool force);
     SDL_FPoint scene_point(float wx, float wy) const;
@@ -145,6 +153,11 @@ private:
     std::function<std::vector<std::string>(world&)> m_reload;
     bool m_reload_wanted = false;
     std::vector<std::string> m_reload_errors; // shown until the next F5
+    std::optional<folder_watch> m_watch;
+    std::vector<std::string> m_saved;   // scripts saved since the last reload, waiting for the folder to settle
+    std::uint64_t m_next_look_ms = 0;
+    std::string m_note;                 // shown until m_note_until
+    std::uint64_t m_note_until_ms = 0;
     bool m_own_data_dir = false;
     world_maker m_make;
     std::unique_ptr<world> m_world;

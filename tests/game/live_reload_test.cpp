@@ -129,3 +129,98 @@ TEST(live_reload, the_running_game_keeps_its_set_of_chapters)
 }
 
 } // namespace ml
+
+namespace ml {
+
+// The writer's edit under the running game: four frames added above the line
+// on screen, and the game stays on that line, by its text, under its new number.
+TEST(live_reload, keeps_the_line_on_screen_when_frames_are_added_above_it)
+{
+    editable_game g;
+    test::game_session play(*g.content);
+    play.enter("myroom_chapter_02");
+    for (int i = 0; i < 21; ++i) {
+        play.tap_anywhere();
+    }
+    ASSERT_EQ(play.s().current_frame, 21);
+    const std::string on_screen = play.chapter()->dialogue;
+    const std::string next_line = [&] {
+        const frame_entry* e = play.chapter()->script().tap_at(21);
+        return e->line.text.render(play.s().player_name);
+    }();
+    const int line_14 = play.chapter()->script().line_of_frame(14);
+    std::string text = test::read_text(g.two());
+    std::size_t at = 0;
+    for (int n = 1; n < line_14; ++n) {
+        at = text.find('\n', at) + 1;
+    }
+    text.insert(at, "line    Chris          \"You're staring at the stage.\"\n"
+                    "line    player         \"I'm listening. There's a difference.\"\n"
+                    "line    story          \"Isaac finishes. Nobody claps, and then everybody does.\"\n"
+                    "line    Chris          \"Same time next Thursday?\"\n");
+    test::write_text(g.two(), text);
+    EXPECT_TRUE(reload_chapters(*g.content, play.w()).empty());
+    EXPECT_EQ(play.s().current_frame, 25) << "the same line, four frames on";
+    EXPECT_EQ(play.chapter()->dialogue, on_screen);
+    play.tap_anywhere();
+    EXPECT_EQ(play.chapter()->dialogue, next_line) << "and the story goes on from it";
+
+    // At the choice, the question stays up under its label, buttons and all.
+    while (play.s().current_frame < 27) {
+        play.tap_anywhere();
+    }
+    play.tap_anywhere();
+    ASSERT_EQ(play.chapter()->waits(play.w()), step_answer::wait_choice);
+    const std::string question = play.chapter()->dialogue;
+    text.erase(at, text.find('\n', at) + 1 - at); // one of the four taken out again
+    test::write_text(g.two(), text);
+    EXPECT_TRUE(reload_chapters(*g.content, play.w()).empty());
+    EXPECT_EQ(play.s().current_frame, 26);
+    EXPECT_EQ(play.chapter()->waits(play.w()), step_answer::wait_choice);
+    EXPECT_EQ(play.chapter()->dialogue, question);
+    play.tap("button_choice_b");
+    play.tick(10);
+    EXPECT_EQ(play.chapter()->dialogue, play.chapter()->script().reply_at(27)->texts[1].render(""));
+}
+
+TEST(live_reload, finds_the_line_after_an_edit_by_label_text_or_the_last_unchanged_line)
+{
+    const asset_catalog& assets = test::real_content().assets;
+    const std::string head = "chapter chapter_02\nscene myroom_chapter_02\nnumber 2\nnext myroom_chapter_03\n"
+                             "label \"L\"\ntitle \"T\"\nmusic bgm_calm_night\n";
+    const auto script = [&](const std::string& frames) {
+        chapter_load r = parse_chapter(head + frames + "end\nexit\n", "t.txt", assets);
+        EXPECT_TRUE(r.errors.empty()) << (r.errors.empty() ? "" : r.errors.front());
+        return r.script.value_or(chapter_script{});
+    };
+    const chapter_script before = script("line story \"A\"\nline story \"B\"\nline story \"C\"\nline story \"D\"\n");
+    struct case_ {
+        const char* what;
+        std::string after;
+        int frame;
+        int expected;
+    };
+    const case_ cases[] = {
+        {"unchanged", "line story \"A\"\nline story \"B\"\nline story \"C\"\nline story \"D\"\n", 2, 2},
+        {"two frames added above", "line story \"A\"\nline story \"x\"\nline story \"y\"\nline story \"B\"\n"
+                                   "line story \"C\"\nline story \"D\"\n", 2, 4},
+        {"a frame removed above", "line story \"B\"\nline story \"C\"\nline story \"D\"\n", 2, 1},
+        {"the line itself edited", "line story \"A\"\nline story \"B\"\nline story \"C, mended\"\nline story \"D\"\n",
+         2, 2},
+        {"the line itself removed: the last unchanged line before it",
+         "line story \"A\"\nline story \"B\"\nline story \"D\"\n", 2, 1},
+        {"the line and the one before rewritten", "line story \"A\"\nline story \"b\"\nline story \"c\"\n"
+                                                  "line story \"D\"\n", 2, 2},
+        {"the same text twice: the one in order", "line story \"C\"\nline story \"A\"\nline story \"B\"\n"
+                                                  "line story \"C\"\nline story \"D\"\n", 2, 3},
+    };
+    for (const case_& c : cases) {
+        EXPECT_EQ(frame_after_edit(before, script(c.after), c.frame), c.expected) << c.what;
+    }
+    // A label wins over everything: the writer rewrote the line and moved it.
+    const chapter_script labelled = script("line story \"A\"\n@here line story \"B\"\nline story \"C\"\n");
+    EXPECT_EQ(frame_after_edit(labelled, script("@here line story \"B, moved\"\nline story \"A\"\nline story \"C\"\n"), 1),
+              0);
+}
+
+} // namespace ml
