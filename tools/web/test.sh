@@ -5,4 +5,5 @@ cd "$(dirname "$0")/../.."
 status=0
 node tests/web/play_test.mjs build-web || status=1
 node tests/web/screen_test.mjs build-web || status=1
+node tests/web/access_test.mjs build-web || status=1
 exit $status

@@ -289,3 +289,63 @@ TEST_F(reading_fixture, the_voice_speaks_each_new_line_with_its_speaker_and_the_
 }
 
 } // namespace ml
+
+#include "game/access_view.hpp"
+
+namespace ml {
+
+TEST_F(reading_fixture, a_screen_reader_gets_the_line_with_its_speaker_and_the_buttons_by_their_words)
+{
+    g.enter("myroom_chapter_02");
+    EXPECT_EQ(describe_for_access(g.w()).line, "") << "the title card has no line";
+    g.tap_anywhere();
+    g.tap_anywhere();
+    access_view v = describe_for_access(g.w());
+    EXPECT_EQ(v.speaker, "Chris");
+    EXPECT_EQ(v.line, "One, Player!");
+    EXPECT_TRUE(v.buttons.empty());
+    g.tap_anywhere();
+    g.tap_anywhere();
+    g.tap_anywhere();
+    v = describe_for_access(g.w());
+    ASSERT_EQ(v.buttons.size(), 2u);
+    EXPECT_EQ(v.buttons[0].label, "Yes");
+    EXPECT_EQ(v.buttons[1].label, "No");
+    EXPECT_LT(v.buttons[0].where.top, v.buttons[1].where.top);
+    g.enter("myroom_mainmenu");
+    g.tick(60);
+    std::vector<std::string> labels;
+    for (const access_button& b : describe_for_access(g.w()).buttons) {
+        labels.push_back(b.label);
+    }
+    const std::vector<std::string> want = {"Sound", "New Game", "Continue", "Credits", "Extras", "Quit"};
+    EXPECT_EQ(labels, want);
+}
+
+} // namespace ml
+
+#include "game/frontend/keyboard_ring.hpp"
+
+namespace ml {
+
+TEST_F(reading_fixture, on_the_menu_tab_moves_a_ring_in_reading_order_and_enter_presses_it)
+{
+    g.enter("myroom_mainmenu");
+    g.tick(60);
+    const auto* ring = g.w().find_first_of<keyboard_ring>();
+    ASSERT_NE(ring, nullptr);
+    g.key(key_codes::tab);
+    EXPECT_EQ(ring->ringed(), "button_sound");
+    g.key(key_codes::tab);
+    EXPECT_EQ(ring->ringed(), "button_newgame");
+    g.key(key_codes::up);
+    g.key(key_codes::up);
+    EXPECT_EQ(ring->ringed(), "button_quit") << "up from the first goes round to the last";
+    g.key(key_codes::down);
+    g.key(key_codes::down);
+    g.key(key_codes::enter);
+    g.tick();
+    EXPECT_EQ(g.w().scene(), "myroom_chapter_01");
+}
+
+} // namespace ml

@@ -1,0 +1,80 @@
+// For screen readers. The canvas is a picture to them, so the page keeps, over
+// it, what the game shows in words: a polite live region with the speaker and
+// the current line, and a real, labelled button (visually hidden) over each
+// button the game draws, which a screen reader can move to and press. A press
+// there is a tap at the drawn button's centre, so the game cannot tell them apart.
+'use strict';
+
+(() => {
+  const live = document.createElement('div');
+  live.id = 'access-line';
+  live.className = 'access-hidden';
+  live.setAttribute('aria-live', 'polite');
+  live.setAttribute('aria-atomic', 'true');
+  const layer = document.createElement('div');
+  layer.id = 'access-buttons';
+  layer.setAttribute('role', 'group');
+  layer.setAttribute('aria-label', 'Midnight Letters');
+
+  const style = document.createElement('style');
+  // Out of sight but not out of the accessibility tree (display: none would be).
+  style.textContent =
+    '.access-hidden{position:fixed;left:0;top:0;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap}' +
+    '#access-buttons button{position:fixed;opacity:0;margin:0;padding:0;border:0;pointer-events:none}' +
+    '#access-buttons button:focus{opacity:1;outline:3px solid #ffd24a;background:transparent;color:transparent}';
+
+  function tapAt(x, y) {
+    const p = window.midnightLetters.toPage(x, y);
+    const canvas = Module.canvas;
+    for (const type of ['mousedown', 'mouseup']) {
+      canvas.dispatchEvent(new MouseEvent(type, { clientX: p.x, clientY: p.y, button: 0, bubbles: true, cancelable: true }));
+    }
+  }
+
+  function place(el, x, y, w, h) {
+    const a = window.midnightLetters.toPage(x, y);
+    const b = window.midnightLetters.toPage(x + w, y + h);
+    el.style.left = a.x + 'px';
+    el.style.top = a.y + 'px';
+    el.style.width = (b.x - a.x) + 'px';
+    el.style.height = (b.y - a.y) + 'px';
+  }
+
+  function button(label, x, y, w, h, tapX, tapY) {
+    const el = document.createElement('button');
+    el.type = 'button';
+    el.textContent = label;
+    place(el, x, y, w, h);
+    el.addEventListener('click', () => tapAt(tapX, tapY));
+    return el;
+  }
+
+  let last = '';
+  function refresh() {
+    if (document.hidden || typeof Module === 'undefined' || !Module._ml_web_access || !window.midnightLetters) return;
+    if (!live.isConnected) {
+      document.body.append(live, layer, style);
+      if (Module.canvas) Module.canvas.setAttribute('aria-hidden', 'true');
+    }
+    const text = UTF8ToString(Module._ml_web_access());
+    if (text === last || text === 'null') return;
+    last = text;
+    const view = JSON.parse(text);
+    const said = view.line ? (view.speaker ? view.speaker + ': ' : '') + view.line : '';
+    if (live.textContent !== said) live.textContent = said;
+    // Keep the focused button where it is if the same one stands again.
+    const focused = document.activeElement && layer.contains(document.activeElement) ? document.activeElement.textContent : null;
+    const buttons = view.buttons.map((b) => button(b.label, b.x, b.y, b.w, b.h, b.x + b.w / 2, b.y + b.h / 2));
+    if (view.line && view.buttons.length === 0) {
+      // Reading on is a tap on the dialogue box.
+      buttons.push(button('Next line', 0, 0, 800, 124, 400, 60));
+    }
+    layer.replaceChildren(...buttons);
+    if (focused) {
+      const again = buttons.find((b) => b.textContent === focused);
+      if (again) again.focus();
+    }
+  }
+
+  setInterval(refresh, 250);
+})();
