@@ -8,6 +8,7 @@
 #include "game/state/store.hpp"
 #include "game/story/cast.hpp"
 #include "game/story/chapter_runner.hpp"
+#include "game/state/reading.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -45,23 +46,42 @@ void history_panel::on_create(world& w)
         }
         const cast_member* m = find_cast(line.speaker);
         if (line.is_choice) {
-            m_rows.push_back({"\u00bb " + line.text, y, corner_colours::crossed(lamp, cream), false});
+            m_spoken.push_back("You chose: " + line.text);
+            m_rows.push_back({"\u00bb " + line.text, y, corner_colours::crossed(lamp, cream), false, m_spoken.size() - 1});
             y += row_height;
             continue;
         }
+        m_spoken.push_back(m != nullptr ? line.name + ": " + line.text : line.text);
         if (m != nullptr) {
-            m_rows.push_back({line.name, y, corner_colours::crossed(m->name_colour, m->second_colour), true});
+            m_rows.push_back({line.name, y, corner_colours::crossed(m->name_colour, m->second_colour), true,
+                              m_spoken.size() - 1});
             y += row_height;
         }
         // The narrator reads in silver, the cast in the dialogue box's white and silver.
         const corner_colours text_colours = m == nullptr ? corner_colours::plain(colours::silver)
                                                          : corner_colours::crossed(colours::white, colours::silver);
         for (std::string& piece : layout_lines(line.text, text_wrap, measure)) {
-            m_rows.push_back({std::move(piece), y, text_colours, false});
+            m_rows.push_back({std::move(piece), y, text_colours, false, m_spoken.size() - 1});
             y += row_height;
         }
     }
     m_height = y;
+    read_aloud(w);
+}
+
+void history_panel::read_aloud(world& w) const
+{
+    const double first = std::max(0.0, m_height - view_height()) - m_scrolled;
+    const row* newest = nullptr;
+    for (const row& r : m_rows) {
+        const double y = view_top + r.y - first;
+        if (y >= view_top && y + row_height <= view_bottom + 0.5) {
+            newest = &r;
+        }
+    }
+    if (newest != nullptr) {
+        speak(w, m_spoken[newest->entry]);
+    }
 }
 
 double history_panel::max_scroll() const
@@ -110,7 +130,10 @@ void history_panel::on_key(world& w, int code)
     case key_codes::down: scroll_by(-row_height); break;
     case key_codes::home: scroll_by(max_scroll()); break;
     case key_codes::end: scroll_by(-max_scroll()); break;
-    default: break;
+    default: return;
+    }
+    if (!is_removed()) {
+        read_aloud(w);
     }
 }
 

@@ -49,11 +49,15 @@ private:
         double y = 0; // from the top of the history
         corner_colours colours;
         bool is_name = false;
+        std::size_t entry = 0; // the line of the chapter this row belongs to
     };
+    // With the voice on, reads the newest line the view shows whole.
+    void read_aloud(world& w) const;
     void scroll_by(double pixels);
     void close(world& w);
 
     std::vector<row> m_rows;
+    std::vector<std::string> m_spoken; // each line as the voice says it: name, then text
     double m_height = 0;
     double m_scrolled = 0;
     bool m_pressed = false;

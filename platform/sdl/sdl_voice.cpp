@@ -34,7 +34,7 @@ bool sdl_voice::connect() const
         // Single mode: no thread of the library's own; the game never waits for an answer but the socket's.
         m_connection = spd_open2("midnight-letters", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
         if (m_connection == nullptr) {
-            m_problem = "No voice: the speech service (speech-dispatcher) is not running.";
+            m_problem = "No voice: speech-dispatcher is not running.";
         }
         std::free(error);
     }
@@ -49,7 +49,7 @@ void sdl_voice::say(std::string_view text)
     spd_cancel(connection_of(m_connection));
     const std::string line(text);
     if (spd_say(connection_of(m_connection), SPD_TEXT, line.c_str()) < 0) {
-        m_problem = "No voice: the speech service stopped answering.";
+        m_problem = "No voice: speech-dispatcher stopped answering.";
     }
 }
 

@@ -349,3 +349,24 @@ TEST_F(reading_fixture, on_the_menu_tab_moves_a_ring_in_reading_order_and_enter_
 }
 
 } // namespace ml
+
+namespace ml {
+
+TEST_F(reading_fixture, the_history_reads_aloud_the_newest_line_in_its_view)
+{
+    prefs().voice = true;
+    g.enter("myroom_chapter_02");
+    g.tap_anywhere();
+    g.tap_anywhere();
+    g.tap_anywhere();
+    g.key('H');
+    ASSERT_FALSE(g.backend().speech.said.empty());
+    EXPECT_EQ(g.backend().speech.said.back(), "Two");
+    g.key(key_codes::escape);
+    prefs().voice = false;
+    const auto before = g.backend().speech.said.size();
+    g.key('H');
+    EXPECT_EQ(g.backend().speech.said.size(), before) << "with the voice off the history says nothing";
+}
+
+} // namespace ml
