@@ -18,20 +18,30 @@ from colours import LINE, HILITE, shade, light
 CX = 130
 ELBOW = 368
 
-# One hand's frame: the outline, the creases between fingers, the thumb.
-HANDS = {
-    "grip": ("M0 -9C6 -11 12 -12 18 -11C24 -10 26 -5 26 0C26 6 24 10 18 11C12 12 6 11 0 9Z",
-             "M17 -5L24.5 -5M17 1L25.5 1M17 6.5L23.5 6.5",
-             "M3 -8C6 -16 14 -17 18 -12C17 -8 11 -7 6 -5Z"),
-    "open": ("M0 -9L20 -10.5L33 -10.5Q37.5 -10 37 -7Q36.5 -5 34 -5Q39 -4.5 38.5 -1.5Q38 1 35 1"
-             "Q38.5 1.5 37.5 4Q36.5 6 33.5 5.5Q35.5 6.5 34 8.5Q32 10 29 9L16 10C8 11 3 11 0 9Z",
-             "M23 -5L33.5 -5M24 1L34.5 1M23 5.5L32 5.5",
-             "M6 -8C8 -18 14 -22 18 -20C20 -18 16 -12 14 -8Z"),
-    "point": ("M0 -8C6 -10 12 -10 18 -9C24 -8 26 -3 26 2C26 7 23 10 17 11C11 12 5 11 0 9Z"
-              "M12 -10L36 -10C40 -10 40 -3 36 -3L16 -3Z",
-              "M18 2L25 2M18 6.5L24 6.5",
-              "M4 -7C7 -13 13 -13 16 -9C14 -6 10 -5 7 -4Z"),
-}
+def _finger(x0, x1, y, r):
+    """One finger seen from the back of the hand: a capsule from the knuckle out."""
+    return "M%g %gL%g %gQ%g %g %g %gQ%g %g %g %gL%g %gZ" % (
+        x0, y - r, x1 - r, y - r, x1 + r * 0.1, y - r, x1 + r * 0.1, y, x1 + r * 0.1, y + r, x1 - r, y + r, x0, y + r)
+
+
+def _hand_frame(kind):
+    """(palm, fingers, knuckle creases, thumb) in the hand's frame."""
+    if kind == "open":
+        palm = "M0 -9L18 -11L19 9C12 11 5 11 0 9Z"
+        fingers = [_finger(14, x1, y, 2.5) for x1, y in ((32, -8.2), (35.5, -3.1), (34.5, 2.0), (30.5, 6.9))]
+        creases = "M24 -8.2L25.5 -8.2M26 -3.1L27.5 -3.1M25.5 2L27 2M23 6.9L24.5 6.9"
+        thumb = "M4 -7C6 -14 10 -20 14 -22.5C17.5 -24 20 -21 18 -17.5C16 -14 13 -10 11 -6Z"
+    else:
+        palm = "M0 -9C5 -11 10 -11.5 14 -11L14 11C10 11.5 5 11 0 9Z"
+        ends = [24, 26, 25.5, 23]
+        if kind == "point":
+            ends[0] = 38  # the index finger out straight
+        fingers = [_finger(11, x1, y, 2.6) for x1, y in zip(ends, (-7.6, -2.5, 2.6, 7.6))]
+        # The middle joints of the curled fingers.
+        creases = "".join("M%g %gL%g %g" % (x1 - 5.5, y - 1.6, x1 - 5.5, y + 1.6)
+                          for x1, y in zip(ends, (-7.6, -2.5, 2.6, 7.6)) if x1 < 30)
+        thumb = "M3 -8C6 -15 13 -17 18.5 -14.5C20.5 -12.5 19 -9.5 15 -8.5C11 -7.5 7 -6.5 5 -5Z"
+    return palm, fingers, creases, thumb
 
 
 HAND_SCALE = 1.22
@@ -63,10 +73,13 @@ def hand(svg, c, x, y, ang, kind="grip", flip=None):
     sk, sd = c["skin"]
     if flip is None:
         flip = math.cos(math.radians(ang)) < 0
-    outline, creases, thumb = HANDS[kind]
-    svg.shape(_place(outline, x, y, ang, flip), sk, [], sw=2.6)
-    svg.stroke(_place(creases, x, y, ang, flip), color=sd, sw=2)
-    svg.shape(_place(thumb, x, y, ang, flip), sk, [], sw=2.4)
+    palm, fingers, creases, thumb = _hand_frame(kind)
+    svg.shape(_place(palm, x, y, ang, flip), sk, [], sw=2.4)
+    # The fingers further from the thumb lie under the nearer ones.
+    for f in reversed(fingers):
+        svg.shape(_place(f, x, y, ang, flip), sk, [], sw=2.1)
+    svg.stroke(_place(creases, x, y, ang, flip), color=sd, sw=1.6)
+    svg.shape(_place(thumb, x, y, ang, flip), sk, [], sw=2.2)
 
 
 def sleeve_colour(c):

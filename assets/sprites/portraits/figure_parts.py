@@ -15,13 +15,23 @@ CX = 130
 CY = 122
 
 
+# The turn: the features slide this far toward the way the head turns, and
+# the far side narrows (see Svg.warp). Written for a head turned to the
+# viewer's left; the player's looks are drawn mirrored.
+TURN = (-10.0, 0.2, 46.0)
+CHIN = -9  # the chin follows the turn
+
+
 def face_path(rx=46, ry=55, jaw=0.55, cy=CY):
+    """The face three-quarter to the left: the far cheek is a flatter curve and
+    the chin sits toward it; the near side keeps its full width."""
     cx = CX
-    return ("M{cx} {t}C{a} {t} {r} {u} {r} {m}C{r} {l} {j} {b} {cx} {b}"
-            "C{k} {b} {q} {l} {q} {m}C{q} {u} {c} {t} {cx} {t}Z").format(
-        cx=cx, t=cy - ry, a=cx + 0.58 * rx, c=cx - 0.58 * rx, r=cx + rx, q=cx - rx,
-        u=cy - 0.6 * ry, m=cy - 0.05 * ry, l=cy + 0.42 * ry, b=cy + ry,
-        j=cx + jaw * rx, k=cx - jaw * rx)
+    ch = cx + CHIN
+    return ("M{cx} {t}C{a} {t} {r} {u} {r} {m}C{r} {l} {j} {b} {ch} {b}"
+            "C{k} {b} {q2} {l} {q} {m}C{q} {u} {c} {t} {cx} {t}Z").format(
+        cx=cx, ch=ch, t=cy - ry, a=cx + 0.58 * rx, c=cx - 0.56 * rx, r=cx + rx, q=cx - rx + 2, q2=cx - rx + 5,
+        u=cy - 0.6 * ry, m=cy - 0.05 * ry, l=cy + 0.46 * ry, b=cy + ry,
+        j=cx + jaw * rx + 4, k=ch - jaw * rx * 0.62)
 
 
 def neck(svg, c):
@@ -33,13 +43,17 @@ def neck(svg, c):
         a=top - 8, b=top + 4, c=top + 10)
     under = "M{l} 150L{l} 168Q{cx} {y} {r} 168L{r} 150Z".format(l=CX - w, r=CX + w, cx=CX, y=192)
     svg.shape(d, sk, [(under, sd)])
+    if c.get("neck_lines"):
+        for y, w in ((176, 9), (186, 11)):
+            svg.stroke("M{a} {y}Q{cx} {b} {e} {y}".format(a=CX - w, e=CX + w, cx=CX, y=y, b=y + 3),
+                       color=mix(sd, LINE, 0.2), sw=1.8)
 
 
 def ears(svg, c):
     sk, sd = c["skin"]
     rx = c.get("face_rx", 46)
-    for side in (-1, 1):
-        ex = CX + side * (rx - 1)
+    for side in (1,):  # the far ear is behind the turned head
+        ex = CX + side * (rx - 3)
         svg.ellipse(ex, CY + 6, 8.5, 12.5, fill=sk)
         svg.stroke("M{a} {b}Q{c} {d} {e} {f}".format(a=ex + side * 1, b=CY, c=ex + side * 4, d=CY + 6,
                                                        e=ex + side * 1, f=CY + 12), color=sd, sw=2.5)
@@ -50,7 +64,7 @@ def ears(svg, c):
             elif kind == "drop":
                 svg.stroke("M{x} {a}L{x} {b}".format(x=ex + side * 1, a=CY + 17, b=CY + 24), color=col, sw=2)
                 svg.ellipse(ex + side * 1, CY + 28, 3.6, 4.6, fill=col, sw=1.6)
-            elif kind == "stud" and side == 1:
+            elif kind == "stud":
                 svg.circle(ex + side * 1.5, CY + 16, 2.6, fill=col, sw=1.4)
 
 
@@ -59,13 +73,20 @@ def face(svg, c):
     rx, ry, jaw = c.get("face_rx", 46), c.get("face_ry", 55), c.get("jaw", 0.55)
     d = face_path(rx, ry, jaw)
     shades = []
+    # The cheek that turns away from the key light, in the one shadow tone.
+    ch = CX + CHIN
+    shades.append(("M{r} {m}C{r} {l} {j} {b} {ch} {b}C{p} {b2} {s2} {l2} {s} {m2}C{s3} {m} {r2} {u} {r} {m}Z".format(
+        r=CX + rx, m=CY - 0.05 * ry, l=CY + 0.46 * ry, j=CX + jaw * rx + 4, b=CY + ry, ch=ch,
+        p=CX + 18, b2=CY + ry - 3, s2=CX + 30, l2=CY + 0.5 * ry, s=CX + 33, m2=CY + 10, s3=CX + 36,
+        r2=CX + rx - 2, u=CY - 0.3 * ry), mix(sk, sd, 0.55)))
     if c.get("stubble"):
-        # Stubble: one shadow tone over the jaw, under the mouth line.
-        jaw_d = ("M{a} {y}C{a} {y2} {b} {bot} {cx} {bot}C{c} {bot} {e} {y2} {e} {y}"
-                 "C{f} {y3} {cx} {y4} {g} {y3}Z").format(
-        a=CX - rx + 3, e=CX + rx - 3, y=CY + 14, y2=CY + 0.5 * ry, bot=CY + ry,
-        b=CX - jaw * rx, c=CX + jaw * rx, f=CX + 24, g=CX - 24, y3=CY + 24, y4=CY + 30, cx=CX)
-        shades.append((jaw_d, mix(sk, c["stubble"], 0.35)))
+        # Stubble: one shadow tone over the jaw and round the mouth.
+        shades.append(("M{r} {m}C{r} {l} {j} {b} {ch} {b}C{k} {b} {q2} {l} {q} {m}"
+                       "C{q3} {y1} {f1} {y2} {mx} {y3}C{f2} {y2} {r3} {y1} {r} {m}Z".format(
+                           r=CX + rx - 1, m=CY + 16, l=CY + 0.46 * ry, j=CX + jaw * rx + 4, b=CY + ry, ch=ch,
+                           k=ch - jaw * rx * 0.62, q2=CX - rx + 5, q=CX - rx + 3, q3=CX - rx + 8, y1=CY + 20,
+                           f1=CX - 30, y2=CY + 26, mx=CX - 10, y3=CY + 29, f2=CX + 12, r3=CX + rx - 6),
+                       mix(sk, c["stubble"], 0.28)))
     svg.shape(d, sk, shades)
 
 
@@ -79,14 +100,39 @@ def blush(svg, c):
 
 
 def _eye_x(side, c):
-    return CX + side * c.get("eye_dx", 18) + c.get("look", 0)
+    return CX + side * c.get("eye_dx", 18)
+
+
+# Eye shapes: half width, half height, how far the outer corner lifts, the lid.
+EYES = {
+    "almond": dict(w=9.1, h=6.8, tilt=1.2, lid="line"),
+    "bright": dict(w=8.9, h=8.6, tilt=0.4, lid="line"),  # young and wide open
+    "soft": dict(w=8.6, h=7.3, tilt=-1.4, lid="line"),  # outer corners down: gentle
+    "sharp": dict(w=9.8, h=6.0, tilt=2.4, lid="line"),  # upturned: quick
+    "narrow": dict(w=9.6, h=5.7, tilt=0.2, lid="heavy"),  # a squint into the wind
+    "hooded": dict(w=8.9, h=6.5, tilt=-1.0, lid="hood"),  # age folds the lid over
+    "knowing": dict(w=9.6, h=6.5, tilt=1.6, lid="heavy"),
+    "sleepy": dict(w=9.1, h=7.3, tilt=-0.6, lid="sleepy"),
+}
+
+
+def _eye_shape(ex, ey, w, h, tilt, out):
+    """The white of the eye: corners at ex -/+ w, the outer one lifted by tilt."""
+    inner = (ex - out * w, ey + tilt * 0.3)
+    outer = (ex + out * w, ey - tilt)
+    top = "C{a} {b} {c} {d} {ox} {oy}".format(a=inner[0] + out * w * 0.45, b=ey - h * 1.35,
+                                              c=outer[0] - out * w * 0.4, d=ey - h * 1.3, ox=outer[0], oy=outer[1])
+    bot = "C{a} {b} {c} {d} {ix} {iy}".format(a=outer[0] - out * w * 0.35, b=ey + h * 1.05,
+                                              c=inner[0] + out * w * 0.5, d=ey + h * 1.15, ix=inner[0], iy=inner[1])
+    return inner, outer, top, bot
 
 
 def eyes(svg, c, blink=False):
-    style = c.get("eyes", "round")
+    style = c.get("eyes", "almond")
     ey = CY + c.get("eye_dy", 6)
-    col = c.get("eye_colour", LINE)
+    iris_col = c.get("eye_colour", "#4a3428")
     sk, sd = c["skin"]
+    look = c.get("look", 0) - 1.0  # the eyes turn with the head
     for side in (-1, 1):
         ex = _eye_x(side, c)
         out = side  # the outer corner points away from the nose
@@ -95,33 +141,118 @@ def eyes(svg, c, blink=False):
                 svg.stroke("M{a} {y}Q{ex} {b} {c} {y}".format(a=ex - 7, c=ex + 7, ex=ex, y=ey + 1, b=ey + 6), sw=3)
             else:
                 svg.stroke("M{a} {y}Q{ex} {b} {c} {y}".format(a=ex - 7, c=ex + 7, ex=ex, y=ey + 2, b=ey - 7), sw=3.2)
-            if c.get("lashes") and blink:
-                svg.stroke("M{a} {b}L{c} {d}".format(a=ex + out * 6.5, b=ey + 2, c=ex + out * 10, d=ey), sw=2.2)
+            if c.get("lashes"):
+                svg.stroke("M{a} {b}L{c} {d}".format(a=ex + out * 6.5, b=ey + (2 if blink else 1),
+                                                     c=ex + out * 10, d=ey - (0 if blink else 2)), sw=2.2)
             continue
-        if style == "sleepy":
-            svg.path("M{a} {y}L{c} {y}C{c} {b} {a} {b} {a} {y}Z".format(a=ex - 6.5, c=ex + 6.5, y=ey - 1, b=ey + 9.5),
-                     fill=col, stroke=None)
-            svg.circle(ex + 2, ey + 2, 1.8, fill=HILITE, stroke=None)
-            svg.stroke("M{a} {y}Q{ex} {b} {c} {y}".format(a=ex - 8, c=ex + 8, ex=ex, y=ey - 0.5, b=ey - 3), sw=2.8)
-            continue
-        rxe, rye = c.get("eye_size", (6.3, 8.4))
-        svg.ellipse(ex, ey, rxe, rye, fill=col, stroke=None)
-        svg.circle(ex + 2.2, ey - 3, max(1.6, rxe * 0.36), fill=HILITE, stroke=None)
+        e = dict(EYES[style])
+        e.update(c.get("eye_tune", {}))
+        w, h, tilt = e["w"], e["h"], e["tilt"]
+        inner, outer, top, bot = _eye_shape(ex, ey, w, h, tilt, out)
+        white = "M{ix} {iy}".format(ix=inner[0], iy=inner[1]) + top + bot + "Z"
+        svg.path(white, fill="#f4eee4", stroke=None)
+        r = h * 0.9 * e.get("iris", 1.0)
+        ix = ex + look
+        svg.circle(ix, ey + 0.4, min(r, w * 0.62), fill=iris_col, stroke=None)
+        svg.circle(ix, ey + 0.4, min(r, w * 0.62) * 0.5, fill=LINE, stroke=None)
+        svg.circle(ix + r * 0.35, ey - r * 0.35, max(1.2, r * 0.3), fill=HILITE, stroke=None)
+        # The lower lid, faint; the upper lid is the eye's one strong line.
+        svg.stroke("M{ox} {oy}".format(ox=outer[0], oy=outer[1]) + bot, color=mix(sd, LINE, 0.25), sw=1.6)
+        lid = e["lid"]
+        if lid in ("heavy", "sleepy"):
+            # The upper lid comes down over the iris, in the skin's colour.
+            drop = h * (0.55 if lid == "heavy" else 0.95)
+            lid_d = ("M{ix} {iy}".format(ix=inner[0] - out * 0.6, iy=inner[1] - 0.6) + "C{a} {b} {c} {d} {ox} {oy}".format(
+                a=inner[0] + out * w * 0.45, b=ey - h * 1.6, c=outer[0] - out * w * 0.4, d=ey - h * 1.6,
+                ox=outer[0] + out * 0.6, oy=outer[1] - 0.6)
+                + "C{a} {b} {c} {d} {ix} {iy}Z".format(a=outer[0] - out * w * 0.4, b=ey - h + drop,
+                                                      c=inner[0] + out * w * 0.45, d=ey - h + drop * 0.9,
+                                                      ix=inner[0] - out * 0.6, iy=inner[1] - 0.6))
+            svg.path(lid_d, fill=sk, stroke=None)
+            svg.stroke("M{ix} {iy}C{a} {b} {c} {d} {ox} {oy}".format(
+                ix=inner[0], iy=inner[1], a=inner[0] + out * w * 0.45, b=ey - h + drop * 0.9,
+                c=outer[0] - out * w * 0.4, d=ey - h + drop, ox=outer[0], oy=outer[1]), sw=2.8)
+            svg.stroke("M{ix} {iy}".format(ix=inner[0], iy=inner[1]) + top, color=mix(sk, sd, 0.7), sw=1.6)
+        else:
+            svg.stroke("M{ix} {iy}".format(ix=inner[0], iy=inner[1]) + top, sw=2.8)
+            # The outer end of the lid line is heavier, as drawn lids are.
+            if c.get("lashes"):
+                svg.stroke("M{a} {b}Q{c} {d} {e} {f}".format(a=outer[0] - out * w * 0.55, b=ey - h * 1.05,
+                                                           c=outer[0] - out * 1, d=ey - h * 0.9 - tilt * 0.5,
+                                                           e=outer[0] + out * 0.8, f=outer[1] + 0.2), sw=3.4)
+        if lid == "hood":
+            # The fold of the upper lid hangs over its outer end.
+            svg.stroke("M{a} {b}Q{c} {d} {e} {f}".format(a=ex - out * w * 0.5, b=ey - h * 1.7,
+                                                         c=ex + out * w * 0.6, d=ey - h * 2.0,
+                                                         e=outer[0] + out * 2, f=outer[1] + 1.5),
+                       color=mix(sd, LINE, 0.3), sw=2)
+        elif c.get("crease", style in ("almond", "sharp", "bright", "soft", "knowing")):
+            svg.stroke("M{a} {b}Q{c} {d} {e} {f}".format(a=ex - out * w * 0.3, b=ey - h * 1.75,
+                                                         c=ex + out * w * 0.4, d=ey - h * 2.0,
+                                                         e=outer[0] - out * 0.5, f=outer[1] - h * 0.6),
+                       color=mix(sd, sk, 0.2), sw=1.5)
         if c.get("lashes"):
-            svg.stroke("M{a} {b}Q{ex} {c} {d} {e}".format(a=ex - out * 6, b=ey - 5, ex=ex + out * 1, c=ey - 11,
-                                                             d=ex + out * 8, e=ey - 6), sw=2.6)
-            svg.stroke("M{a} {b}L{c} {d}".format(a=ex + out * 7.5, b=ey - 6.5, c=ex + out * 11, d=ey - 9.5), sw=2.2)
+            svg.stroke("M{a} {b}L{c} {d}".format(a=outer[0] - out * 0.5, b=outer[1] - 0.5,
+                                                 c=outer[0] + out * 4, d=outer[1] - 3.5), sw=2.2)
+            svg.stroke("M{a} {b}L{c} {d}".format(a=outer[0] - out * 3, b=ey - h * 1.05,
+                                                 c=outer[0] + out * 0.5, d=ey - h * 1.05 - 4), sw=1.8)
     if c.get("eye_bags"):
         for side in (-1, 1):
             ex = _eye_x(side, c)
-            svg.stroke("M{a} {y}Q{ex} {b} {c} {y}".format(a=ex - 7, c=ex + 6, ex=ex, y=ey + 11, b=ey + 14),
+            svg.stroke("M{a} {y}Q{ex} {b} {c} {y}".format(a=ex - 7, c=ex + 6, ex=ex, y=ey + 8, b=ey + 12),
                        color=mix(sd, c["eye_bags"], 0.5), sw=2.4)
-    if c.get("crows"):
+
+
+def age(svg, c):
+    """What years (and weather) leave on a face: each cue is named in the cast."""
+    cues = c.get("age", ())
+    if not cues:
+        return
+    sk, sd = c["skin"]
+    line = mix(sd, LINE, 0.2)
+    soft = mix(sk, sd, 0.75)
+    ey = CY + c.get("eye_dy", 6)
+    edx = c.get("eye_dx", 18)
+    my = CY + 36 + c.get("mouth_dy", 0)
+    if "crows" in cues:
         for side in (-1, 1):
-            ex = CX + side * c.get("eye_dx", 18)
-            x0 = ex + side * 10
-            svg.stroke("M{a} {b}L{c} {d}M{a} {e}L{c} {f}".format(a=x0, c=x0 + side * 5, b=ey - 1, d=ey - 4,
-                                                                  e=ey + 3, f=ey + 5), color=sd, sw=2)
+            x0 = CX + side * (edx + 10)
+            svg.stroke("M{a} {b}L{c} {d}M{a} {e}L{c} {f}M{a2} {g}L{c2} {h}".format(
+                a=x0, c=x0 + side * 5, b=ey - 2, d=ey - 5, e=ey + 2, f=ey + 4, a2=x0 - side * 1, g=ey + 5,
+                c2=x0 + side * 3, h=ey + 9), color=line, sw=1.7)
+    if "bags" in cues:
+        for side in (-1, 1):
+            ex = _eye_x(side, c)
+            svg.stroke("M{a} {y}Q{ex} {b} {cc} {y2}".format(a=ex - side * 6, cc=ex + side * 7, ex=ex, y=ey + 8,
+                                                            b=ey + 12, y2=ey + 6), color=soft, sw=1.8)
+    if "forehead" in cues:
+        for k, (w, y) in enumerate(((14, CY - 30), (10, CY - 23), (7, CY - 37))):
+            svg.stroke("M{a} {y}Q{cx} {b} {cc} {y}".format(a=CX - w, cc=CX + w, cx=CX, y=y, b=y - 3),
+                       color=soft if k == 2 else line, sw=1.8)
+    if "folds" in cues:
+        # From the wing of the nose to the corners of the mouth.
+        for side in (-1, 1):
+            svg.stroke("M{a} {b}Q{c} {d} {e} {f}".format(a=CX + side * 13, b=my - 11, c=CX + side * 19, d=my - 5,
+                                                         e=CX + side * 16, f=my + 3), color=soft, sw=1.8)
+    if "jowls" in cues:
+        for side in (1,):  # the far one is lost in the turned jaw
+            svg.stroke("M{a} {b}Q{c} {d} {e} {f}".format(a=CX + side * 15, b=my + 8, c=CX + side * 20, d=my + 13,
+                                                         e=CX + side * 26, f=my + 11), color=soft, sw=1.8)
+    if "spots" in cues:
+        for x, y, r in ((CX + 28, CY - 20, 2.2), (CX + 34, CY - 12, 1.6), (CX - 30, CY - 16, 1.7)):
+            svg.circle(x, y, r, fill=mix(sk, sd, 0.8), stroke=None)
+    if "weathered" in cues:
+        # Wind and salt: lines fanned from the squint, a split in one brow, a ruddy cheek.
+        for side in (-1, 1):
+            x0 = CX + side * (edx + 9)
+            svg.stroke("M{a} {b}L{c} {d}M{a} {e}L{c} {f}M{a} {g}L{c2} {h}".format(
+                a=x0, c=x0 + side * 7, b=ey - 1, d=ey - 4, e=ey + 2, f=ey + 3, g=ey + 4, c2=x0 + side * 5,
+                h=ey + 8), color=line, sw=1.8)
+            svg.ellipse(CX + side * 27, CY + 22, 10, 5, fill="#c8604a", stroke=None, opacity=0.16)
+        svg.stroke("M{a} {b}L{c} {d}".format(a=CX + edx + 2, b=ey - 21, c=CX + edx + 5, d=ey - 12),
+                   color=mix(sk, "#f6e6da", 0.6), sw=2)
+        svg.stroke("M{a} {y}Q{cx} {b} {cc} {y}".format(a=CX - 11, cc=CX + 11, cx=CX, y=CY - 27, b=CY - 30),
+                   color=soft, sw=1.8)
 
 
 def brows(svg, c):
@@ -144,19 +275,51 @@ def brows(svg, c):
 
 
 def nose(svg, c):
+    """Three-quarter noses: the bridge seen on the near side, the tip toward the
+    turn, one nostril wing. Drawn in the unturned frame; the turn moves them."""
     sk, sd = c["skin"]
     col = c.get("nose_colour", mix(sd, LINE, 0.35))
-    style = c.get("nose", "hook")
+    style = c.get("nose", "straight")
     n = CY + c.get("eye_dy", 6)
-    if style == "hook":
-        svg.stroke("M{a} {b}Q{c} {d} {e} {f}".format(a=CX + 1, b=n + 10, c=CX + 5, d=n + 18, e=CX - 1, f=n + 20),
-                   color=col, sw=2.6)
-    elif style == "button":
-        svg.stroke("M{a} {b}Q{c} {d} {e} {b}".format(a=CX - 4, b=n + 17, c=CX, d=n + 21, e=CX + 4), color=col, sw=2.6)
-    elif style == "long":
+    shadow = mix(sk, sd, 0.8)
+    if style == "button":
+        # Small and round: young.
+        svg.path("M{a} {b}Q{c} {d} {e} {f}Q{g} {h} {a} {b}Z".format(a=CX + 3, b=n + 9, c=CX + 8, d=n + 17,
+                                                                 e=CX + 2, f=n + 19, g=CX + 5, h=n + 13),
+                 fill=shadow, stroke=None)
+        svg.stroke("M{a} {b}Q{c} {d} {e} {f}".format(a=CX - 4, b=n + 16, c=CX - 5, d=n + 20, e=CX + 1, f=n + 19.5),
+                   color=col, sw=2.4)
+        svg.stroke("M{a} {b}Q{c} {d} {e} {f}".format(a=CX + 4, b=n + 18, c=CX + 7, d=n + 17, e=CX + 6, f=n + 14),
+                   color=col, sw=2)
+    elif style == "snub":
         svg.stroke("M{a} {b}Q{c} {d} {e} {f}Q{g} {h} {i} {j}".format(
-            a=CX + 2, b=n + 2, c=CX + 4, d=n + 14, e=CX + 6, f=n + 19, g=CX + 2, h=n + 23, i=CX - 4, j=n + 20),
-            color=col, sw=2.6)
+            a=CX + 1, b=n + 4, c=CX + 1, d=n + 13, e=CX - 5, f=n + 17, g=CX - 6, h=n + 21, i=CX + 1, j=n + 20),
+            color=col, sw=2.4)
+        svg.stroke("M{a} {b}Q{c} {d} {e} {f}".format(a=CX + 4, b=n + 19, c=CX + 8, d=n + 18, e=CX + 7, f=n + 14),
+                   color=col, sw=2)
+    elif style in ("straight", "broad", "bump"):
+        wide = 2.5 if style == "broad" else 0
+        # The near side of the bridge in shadow, then the tip and the wing.
+        svg.path("M{a} {b}L{c} {d}Q{e} {f} {g} {h}L{i} {j}Q{k} {l} {a} {b}Z".format(
+            a=CX + 2, b=n - 2, c=CX + 6 + wide, d=n + 14, e=CX + 9 + wide, f=n + 19, g=CX + 4 + wide, h=n + 21,
+            i=CX + 1, j=n + 15, k=CX - 1, l=n + 6), fill=shadow, stroke=None)
+        bridge = ("M{a} {b}Q{c} {d} {e} {f}".format(a=CX + 1, b=n + 2, c=CX + 5, d=n + 6, e=CX + 2, f=n + 10)
+                  if style == "bump" else "M{a} {b}L{e} {f}".format(a=CX + 1, b=n + 3, e=CX + 1, f=n + 10))
+        svg.stroke(bridge + "Q{c} {d} {e} {f}Q{g} {h} {i} {j}".format(
+            c=CX - 1, d=n + 14, e=CX - 6 - wide, f=n + 18, g=CX - 7 - wide, h=n + 22, i=CX - 1, j=n + 21.5),
+            color=col, sw=2.4)
+        svg.stroke("M{a} {b}Q{c} {d} {e} {f}".format(a=CX + 3, b=n + 21, c=CX + 9 + wide, d=n + 21,
+                                                     e=CX + 7 + wide, f=n + 15), color=col, sw=2.2)
+    elif style in ("long", "aquiline"):
+        hook = 3 if style == "long" else 1.5
+        svg.path("M{a} {b}L{c} {d}Q{e} {f} {g} {h}L{i} {j}Z".format(
+            a=CX + 2, b=n - 2, c=CX + 7, d=n + 17, e=CX + 10, f=n + 23, g=CX + 4, h=n + 24, i=CX + 1, j=n + 14),
+            fill=shadow, stroke=None)
+        svg.stroke("M{a} {b}Q{c} {d} {e} {f}Q{g} {h} {i} {j}Q{k} {l} {m} {o}".format(
+            a=CX + 1, b=n - 1, c=CX + 1 - hook, d=n + 10, e=CX - 6 - hook, f=n + 20, g=CX - 8 - hook, h=n + 25,
+            i=CX - 3, j=n + 24, k=CX, l=n + 23.5, m=CX + 2, o=n + 24), color=col, sw=2.4)
+        svg.stroke("M{a} {b}Q{c} {d} {e} {f}".format(a=CX + 3, b=n + 24, c=CX + 10, d=n + 24, e=CX + 8, f=n + 17),
+                   color=col, sw=2.2)
 
 
 def mouth(svg, c, blink=False):
@@ -307,6 +470,11 @@ def ear_pencil(svg, c):
 
 def draw_figure(svg, c, blink=False):
     """The whole figure, back to front."""
+    W = c.get("shoulders", 86)
+    svg.mirror = bool(c.get("mirror"))
+    svg.lighting(head=(CX - 96, CX + 96), body=(CX - W - 8, CX + W + 8))
+    svg.mirror = False
+    svg.torso = None
     svg.use_head = True
     hair.back(svg, c)
     svg.use_head = False
@@ -315,22 +483,35 @@ def draw_figure(svg, c, blink=False):
     outfits.draw(svg, c)
     svg.use_head = True
     hair.behind_face(svg, c)
+    # The face turns (toward the player's side for the cast, toward the cast
+    # for the player); the hair keeps its own shape.
+    svg.mirror = bool(c.get("mirror"))
     ears(svg, c)
     face(svg, c)
+    svg.warp = TURN
     wrinkles(svg, c)
     blush(svg, c)
     freckles(svg, c)
     smudge(svg, c)
+    age(svg, c)
     eyes(svg, c, blink)
     nose(svg, c)
     beard(svg, c)
     mouth(svg, c, blink)
     moustache(svg, c)
+    svg.warp = None
+    svg.mirror = False
     ear_pencil(svg, c)
     hair.front(svg, c)
+    svg.mirror = bool(c.get("mirror"))
+    svg.warp = TURN
     brows(svg, c)  # over the fringe, so the expression always reads
     glasses(svg, c)
+    svg.warp = None
+    svg.mirror = False
     hair.on_top(svg, c)
     svg.use_head = False
     outfits.in_front(svg, c)
     arms.draw(svg, c)
+    if svg.torso:
+        svg.fade(svg.torso)

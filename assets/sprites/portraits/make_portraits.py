@@ -38,6 +38,7 @@ def portrait(c):
     # dialogue box; a shorter figure stands lower in the same frame.
     s = 1.1
     svg = Svg(260, 474, scale=s, dx=130 - 130 * s, dy=-20 + c.get("drop", 0) * s)
+    svg.fade_y = 474 - 40  # seats the figure on whatever scene it stands in
     draw_figure(svg, c)
     return svg
 
@@ -99,13 +100,13 @@ def main():
         svg = portrait(dict(c, mirror=True))
         check_bounds("player_%d" % i, svg)
         write("player_%d.svg" % i, svg)
-        # Cards and heads are busts: no arms.
-        bust = dict(c, pose=None)
+        # Cards and heads are busts: no arms. They turn the same way.
+        bust = dict(c, pose=None, mirror=True)
         write("look_%d.svg" % i, card(bust))
         write("head_%d.svg" % i, head(bust))
     # The animated head: open, blink, nod down, half way back up.
     for i, (dy, blink) in enumerate([(0, False), (0, True), (7, False), (3.5, False)]):
-        write("head_pj_%d.svg" % i, head(dict(LOOKS[0], pose=None), head_dy=dy, blink=blink))
+        write("head_pj_%d.svg" % i, head(dict(LOOKS[0], pose=None, mirror=True), head_dy=dy, blink=blink))
 
 
 if __name__ == "__main__":

@@ -109,6 +109,7 @@ def body(svg, c, col, neckline="crew", depth=18, extra_shades=()):
     sy = c.get("shoulder_y", 238)
     b = bent(c)
     d = torso_path(W, top, sy, neckline, depth, bent=b)
+    svg.torso = d
     svg.shape(d, col, [(arm_shade(W, sy, b[1]), shade(col))] + list(extra_shades))
     seams(svg, W, sy, bent=b)
     return W, top
@@ -422,13 +423,16 @@ def _workjacket(svg, c, o):
               [], sw=2)
     for sd in (-1, 1):
         px = CX + sd * 44
-        svg.shape("M{a} 270L{b} 270L{b} 312L{a} 312Z".format(a=px - 20, b=px + 20), main, [], sw=2.4)
-        svg.shape("M{a} 266L{b} 266L{b} 282L{a} 282Z".format(a=px - 22, b=px + 22), shade(main, 0.2), [], sw=2.4)
-    # A reflective band across the chest, the mark of deck work.
+        svg.shape("M{a} 260L{b} 260L{b} 290L{a} 290Z".format(a=px - 20, b=px + 20), main, [], sw=2.4)
+        svg.shape("M{a} 256L{b} 256L{b} 270L{a} 270Z".format(a=px - 22, b=px + 22), shade(main, 0.2), [], sw=2.4)
+    # A reflective band across the chest and round the upper arms, the mark of
+    # deck work: above the folded arms, so it shows whole.
     band = o["band"]
     for sd in (-1, 1):
-        svg.path("M{a} 346L{b} 346L{b} 358L{a} 358Z".format(a=CX + sd * 6, b=CX + sd * (W + 2)), fill=band,
-                 stroke=LINE, sw=2.4)
+        svg.shape("M{a} 298L{b} 298L{b2} 311L{a} 311Z".format(a=CX + sd * 6, b=CX + sd * (W + 3.5),
+                                                             b2=CX + sd * (W + 4.5)), band,
+                  [("M{a} 302L{b} 302L{b} 306L{a} 306Z".format(a=CX + sd * 6, b=CX + sd * (W + 4)),
+                    light(band, 0.6))], sw=2.4)
 
 
 def _cardigan_tie(svg, c, o):

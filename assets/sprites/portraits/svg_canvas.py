@@ -33,12 +33,22 @@ class Svg:
         self.use_head = False
         self.mirror = False  # draw left for right about the figure's centre line (x 130)
         self.clip = None  # (cx, cy, r) in output pixels
+        # The three-quarter turn of the face: features slide toward the way the
+        # head turns and the far side narrows. None, or (shift, bow, radius).
+        self.warp = None
+        self.light = None  # {"head": (x0, x1), "body": (x0, x1)} in local units, see lighting()
+        self.fade_y = None  # output y where the dark fade at the bottom starts
+        self.torso = None  # the torso's path, which carries the fade
         self.defs = []
         self.body = []
         self._gid = 0
 
     # -- coordinates ---------------------------------------------------
     def pt(self, x, y):
+        if self.warp is not None:
+            shift, bow, r = self.warp
+            u = x - 130
+            x = 130 + shift + u + bow * u * u / r
         if self.mirror:
             x = 260 - x
         if self.use_head:
@@ -216,7 +226,7 @@ class Svg:
              "C{x1} {e} {c} {y1} {cx} {y1}C{b} {y1} {x0} {e} {x0} {cy}Z").format(
             x0=cx - rx, x1=cx + rx, y0=cy - ry, y1=cy + ry, cx=cx, cy=cy,
             a=cy - ry * k, e=cy + ry * k, b=cx - rx * k, c=cx + rx * k)
-        if self.clip is None:
+        if self.clip is None and self.warp is None:
             x, y = self.pt(cx, cy)
             attrs = self._attrs(fill, stroke, sw, opacity, "round", "round", fill_opacity)
             self.body.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" %s/>' % (
@@ -231,12 +241,63 @@ class Svg:
         self.path(d, None, color, sw, opacity, cap=cap)
 
     def shape(self, d, fill, shades=(), sw=3.0, stroke=LINE):
-        """Fill, shadow shapes inside it, then the outline over both."""
+        """Fill, shadow shapes inside it, the light on it, then the outline over all."""
         self.path(d, fill, None)
         for sd, sc in shades:
             self.path(sd, sc, None)
+        if fill and self.light is not None:
+            self._lit(d)
         if stroke:
             self.path(d, None, stroke, sw)
+
+    # -- the one lighting pass -------------------------------------------
+    # A warm key light on the side the figure faces and a cool rim on its back
+    # edge, laid over each shape as a gradient filling the very same path, so
+    # no light falls outside the figure.
+    def lighting(self, head, body):
+        self.light = {}
+        for key, (x0, x1) in (("head", head), ("body", body)):
+            ax = self.pt(x0, 0)[0]
+            bx = self.pt(x1, 0)[0]
+            # pt() has mirrored the figure already: x0 is its front either way.
+            gid = self._linear([(0, "#ffd89a", 0.26), (0.42, "#ffd89a", 0), (0.74, "#9ec3f0", 0), (1, "#9ec3f0", 0.45)],
+                               ax, 0, bx, 0)
+            lo, hi = min(ax, bx), max(ax, bx)
+            key_hi = ax + (bx - ax) * 0.42
+            rim_lo = ax + (bx - ax) * 0.74
+            self.light[key] = (gid, lo, hi, sorted((ax, key_hi)), sorted((rim_lo, bx)))
+
+    def _bbox(self, d):
+        pts = [p for _, ps in self._parse(d) for p in ps]
+        xs = [p[0] for p in pts]
+        ys = [p[1] for p in pts]
+        return min(xs), min(ys), max(xs), max(ys)
+
+    def _lit(self, d):
+        gid, lo, hi, key, rim = self.light["head" if self.use_head else "body"]
+        x0, _, x1, _ = self._bbox(d)
+        if x1 - x0 < 5:
+            return
+        if x0 < key[1] or x1 > rim[0]:
+            self.path(d, gid, None)
+
+    def fade(self, d):
+        """The dark fade over the bottom of the frame, laid over the figure's lowest shape."""
+        if self.fade_y is None:
+            return
+        if not hasattr(self, "_fade_gid"):
+            self._fade_gid = self._linear([(0, "#0e1127", 0), (0.55, "#0e1127", 0.45), (1, "#0e1127", 0.82)],
+                                          0, self.fade_y, 0, self.height)
+        self.path(d, self._fade_gid, None)
+
+    def _linear(self, stops, x1, y1, x2, y2):
+        self._gid += 1
+        gid = "g%d" % self._gid
+        s = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % (o, c, _fmt_op(op))
+                    for o, c, op in stops)
+        self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s'
+                         '</linearGradient>' % (gid, _fmt(x1), _fmt(y1), _fmt(x2), _fmt(y2), s))
+        return "url(#%s)" % gid
 
     def raw(self, text):
         self.body.append(text)
