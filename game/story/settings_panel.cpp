@@ -158,6 +158,7 @@ void settings_panel::on_key(world& w, int code)
 {
     switch (code) {
     case s_key:
+    case key_codes::backspace: // a phone's back gesture leaves the panel, not the game
     case key_codes::escape: close(w); break;
     case key_codes::up:
         m_focus = (m_focus + row_count - 1) % row_count;

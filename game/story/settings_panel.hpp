@@ -8,7 +8,7 @@ namespace ml {
 
 // The reading settings, over the scene. Modal like the history: while it is
 // open no press, key or timer reaches anything under it. S opens it; Escape,
-// S or a tap outside it closes it, and closing writes preferences.ini.
+// S, the back key or a tap outside it closes it, and closing writes preferences.ini.
 // Up/Down move the ring over the rows, Left/Right change the ringed row,
 // Enter steps it on; a tap on a row's value steps it on (on its left arrow, back).
 class settings_panel final : public object {

@@ -208,6 +208,12 @@ TEST_F(reading_fixture, the_panel_opens_on_s_holds_the_story_still_and_writes_it
     EXPECT_EQ(frame(), 1);
     g.tap_anywhere();
     EXPECT_EQ(frame(), 2);
+    // The phone's back gesture leaves the panel and keeps the game running.
+    g.key(s_key);
+    g.key(key_codes::backspace);
+    EXPECT_EQ(g.w().find_first_of<settings_panel>(), nullptr);
+    EXPECT_EQ(g.w().scene(), "myroom_chapter_02");
+    EXPECT_TRUE(g.backend().proc.requests.empty());
 }
 
 TEST_F(reading_fixture, the_keyboard_walks_the_rows_and_changes_them)
