@@ -62,10 +62,13 @@ void input_recorder::line(const std::string& text)
     m_out << text << '\n' << std::flush;
 }
 
-void input_recorder::start(const std::optional<std::string>& save_text)
+void input_recorder::start(const std::optional<std::string>& save_text, const std::vector<std::string>& stamp)
 {
     line("# Midnight Letters: the inputs of one session, 60 ticks a second. Replay with");
     line("#   midnight-letters --headless --data-dir DIR < FILE    or    midnight-letters --data-dir DIR --script FILE");
+    for (const std::string& s : stamp) {
+        line("# " + s);
+    }
     line(savefile_command(save_text));
 }
 

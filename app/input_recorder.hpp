@@ -18,8 +18,9 @@ class input_recorder final : public input_log {
 public:
     explicit input_recorder(std::ostream& out) : m_out(out) {}
 
-    // The save file the session starts from (none if there is none).
-    void start(const std::optional<std::string>& save_text);
+    // The save file the session starts from (none if there is none), after
+    // the lines that say what the session runs against (recording_stamp.hpp).
+    void start(const std::optional<std::string>& save_text, const std::vector<std::string>& stamp = {});
     void answered(const std::string& answer) override;
     void ticked(const std::vector<input_event>& events) override;
     void jumped(const std::string& scene) override;

@@ -44,6 +44,10 @@ private:
 
 } // namespace ml
 
+#ifndef ML_VERSION
+#define ML_VERSION "unknown"
+#endif
+
 // The installed data folder as seen from the installed program's folder.
 #ifndef ML_DATA_FROM_BIN
 #define ML_DATA_FROM_BIN "../share/midnight-letters"
@@ -182,7 +186,7 @@ int run_window(const ml::options& o, ml::game_content& content, ml::input_record
         }
     }
     if (recorder != nullptr) {
-        recorder->start(host.save_text());
+        recorder->start(host.save_text(), ml::stamp_lines(ml::stamp_scripts(ML_VERSION, content.chapters_dir)));
         if (o.show_ads) {
             // The card's taps never reach the game, so they are not in the file; a replay
             // with the card would lose the next tap to it.
@@ -190,7 +194,8 @@ int run_window(const ml::options& o, ml::game_content& content, ml::input_record
         }
         host.set_recorder(recorder);
     }
-    const int code = o.script ? (ml::run_script(host, script, std::cout) == 0 ? 0 : 1) : host.play();
+    ml::replay_check check(ml::stamp_scripts(ML_VERSION, content.chapters_dir));
+    const int code = o.script ? (ml::run_script(host, script, std::cout, &check, o.force) == 0 ? 0 : 1) : host.play();
     if (recorder != nullptr) {
         recorder->finish();
     }
@@ -270,10 +275,11 @@ int main(int argc, char** argv)
         }
         ml::headless_host host(*content, o.data_dir.value_or(std::filesystem::current_path()));
         if (recorder) {
-            recorder->start(host.save_text());
+            recorder->start(host.save_text(), ml::stamp_lines(ml::stamp_scripts(ML_VERSION, content->chapters_dir)));
             host.set_recorder(&*recorder);
         }
-        ml::run_script(host, std::cin, std::cout);
+        ml::replay_check check(ml::stamp_scripts(ML_VERSION, content->chapters_dir));
+        ml::run_script(host, std::cin, std::cout, &check, o.force);
         if (recorder) {
             recorder->finish();
         }

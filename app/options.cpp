@@ -18,6 +18,7 @@ const char* const usage_text =
     "  --record FILE          write every input of the session to FILE as driver commands, to replay\n"
     "                         with --headless --data-dir DIR < FILE or --script FILE\n"
     "  --chapters DIR         read the chapter scripts from DIR, again whenever one is saved (and on F5)\n"
+    "  --force                replay a recording even though it was made against other chapter scripts\n"
     "  --stats                print lines, words and reading time per chapter and for the whole game\n"
     "  --map DIR              draw the story's flow, a page a chapter and one for the game, into DIR\n"
     "  --help                 show this text\n";
@@ -117,6 +118,8 @@ options parse_options(const std::vector<std::string>& args)
             value(o.record);
         } else if (a == "--chapters") {
             value(o.chapters_dir);
+        } else if (a == "--force") {
+            o.force = true;
         } else if (a == "--stats") {
             o.stats = true;
         } else if (a == "--map") {

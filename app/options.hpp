@@ -14,6 +14,7 @@ struct options {
     bool show_ads = false;
     bool fullscreen = false;
     bool stats = false;
+    bool force = false; // replay a recording made against other scripts
     std::vector<std::filesystem::path> check_files;
     std::optional<std::filesystem::path> data_dir;
     std::optional<std::filesystem::path> assets_dir;

@@ -6,6 +6,7 @@
 #include "game/state/store.hpp"
 #include "game/story/chapter_runner.hpp"
 
+#include <iostream>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -505,10 +506,11 @@ bool read_line(std::istream& in, std::string& line, bool& too_long)
     return any;
 }
 
-int run_script(driver_host& host, std::istream& in, std::ostream& out)
+int run_script(driver_host& host, std::istream& in, std::ostream& out, replay_check* check, bool force)
 {
     int errors = 0;
     int line_no = 0;
+    bool in_head = check != nullptr;
     std::string line;
     bool too_long = false;
     while (read_line(in, line, too_long)) {
@@ -522,7 +524,20 @@ int run_script(driver_host& host, std::istream& in, std::ostream& out)
         }
         const std::size_t first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') {
+            if (in_head && first != std::string::npos) {
+                check->read(line.substr(first));
+            }
             continue;
+        }
+        if (in_head) {
+            in_head = false;
+            if (const auto differs = check->mismatch()) {
+                if (!force) {
+                    out << error_line(line_no, *differs) << '\n' << std::flush;
+                    return errors + 1;
+                }
+                std::cerr << "midnight-letters: " << *differs << " (replaying anyway: --force)\n";
+            }
         }
         const std::string result = run_command(host, line, line_no);
         errors += result.starts_with("{\"error\"") ? 1 : 0;

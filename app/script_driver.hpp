@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/recording_stamp.hpp"
 #include "game/runtime/driver_host.hpp"
 
 #include <iosfwd>
@@ -12,7 +13,12 @@ namespace ml {
 //   state | frame | save | savefile "TEXT"|none | scene NAME | shot FILE.png | reload
 // A line it cannot read prints {"error": "line N: ..."} and the driver goes on.
 // Returns the number of error lines.
-int run_script(driver_host& host, std::istream& in, std::ostream& out);
+// With `check`, the "#" lines before the first command are a recording's
+// stamp: played against other scripts, the replay stops at once with an error
+// line saying what differs, unless `force` (then it says so on standard error
+// and plays on).
+int run_script(driver_host& host, std::istream& in, std::ostream& out, replay_check* check = nullptr,
+               bool force = false);
 
 // The most ticks one `tick N` runs: an hour of game time at 60 ticks a second,
 // far past any scripted route (a recording splits longer waits).

@@ -8,7 +8,7 @@
 
 include(GNUInstallDirs)
 
-set(ML_VERSION 1.0.0)
+# ML_VERSION is set in CMakeLists.txt: the program writes it into its recordings.
 set(ML_RELEASE_DATE 2026-12-23)
 set(ML_APP_ID com.example.vantor.midnight_letters)
 set(ML_HOMEPAGE https://store.example.com/apps/midnight-letters)

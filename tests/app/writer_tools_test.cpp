@@ -128,3 +128,48 @@ TEST(writer_tools, record_refuses_to_overwrite_the_script_it_plays)
 }
 
 } // namespace ml
+
+namespace ml {
+
+TEST(writer_tools, a_recording_says_what_it_ran_against_and_a_replay_against_changed_scripts_says_so)
+{
+    const test::temp_dir dir;
+    const std::filesystem::path chapters = dir.path() / "chapters";
+    std::filesystem::copy(std::string(ML_ASSETS_DIR) + "/chapters", chapters);
+    const std::string with_chapters = assets + " --chapters " + chapters.string();
+    const std::filesystem::path in = dir.path() / "in.cmd";
+    const std::filesystem::path rec = dir.path() / "session.rec";
+    test::write_text(in, "tick 600\ntap 400 300\ntick 30\ntap button_newgame\ntick 4\ntap 400 300\ntick 7\nstate\n");
+    const test::program_result played = test::run_program(with_chapters + " --headless --data-dir " +
+                                                          (dir.path() / "first").string() + " --record " +
+                                                          rec.string() + " < " + in.string());
+    ASSERT_EQ(played.status, 0) << played.output;
+    const std::string file = test::read_text(rec);
+    EXPECT_TRUE(has(file, "\n# game 1.0.0\n# scripts " + std::filesystem::absolute(chapters).lexically_normal().string() +
+                              "\n# script chapter_01.txt "))
+        << file;
+    EXPECT_TRUE(has(file, "\n# script chapter_orbisk.txt ")) << file;
+
+    const auto replay = [&](const std::string& folder, const std::string& extra) {
+        return test::run_program("(cat " + rec.string() + "; echo state) | " + ML_PROGRAM + " " + with_chapters + extra +
+                                     " --headless --data-dir " + (dir.path() / folder).string(),
+                                 false);
+    };
+    EXPECT_EQ(last_line(replay("same", "").output), last_line(played.output)) << "the same scripts replay";
+
+    // A writer changes chapter 1 and adds nothing else: the replay stops at once and says so.
+    std::string one = test::read_text(chapters / "chapter_01.txt");
+    one.replace(one.find("line "), 5, "line  ");
+    test::write_text(chapters / "chapter_01.txt", one);
+    const test::program_result refused = replay("changed", "");
+    EXPECT_TRUE(has(refused.output, "this recording ran against other chapter scripts (chapter_01.txt has changed; "))
+        << refused.output;
+    EXPECT_TRUE(has(refused.output, "Give --force to replay it anyway")) << refused.output;
+    EXPECT_FALSE(has(refused.output, "\"scene\"")) << "nothing ran: " << refused.output;
+
+    const test::program_result forced = replay("forced", " --force");
+    EXPECT_TRUE(has(forced.output, "(replaying anyway: --force)")) << forced.output;
+    EXPECT_EQ(last_line(forced.output), last_line(played.output)) << "a change of blanks plays the same";
+}
+
+} // namespace ml
