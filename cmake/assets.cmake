@@ -8,7 +8,7 @@ file(GLOB_RECURSE SPRITE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/spri
 file(GLOB CHAPTER_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/game/chapters/*.txt)
 
 set(FONT_FILES
-  /usr/share/fonts/truetype/lato/Lato-Regular.ttf
+  /usr/share/fonts/truetype/lato/Lato-Bold.ttf
   /usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf
   /usr/share/fonts/opentype/ebgaramond/EBGaramond12-Italic.otf
   /usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf

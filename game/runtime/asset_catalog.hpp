@@ -41,7 +41,9 @@ struct sprite_asset {
     // A wider picture of the same place (`wide FILE`), the image centred in it
     // at its own scale; what a wide window shows beyond the scene. Empty: none.
     std::string wide_file = {};
-    double wide_width = 0; // scene pixels; the image spans (wide_width - width) / 2 onwards
+    // Scene pixels; the image spans (wide_width - width) / 2 onwards. 0 while
+    // the file is empty: the browser fetches it after the first frame.
+    double wide_width = 0;
     double wide_height = 0;
 };
 

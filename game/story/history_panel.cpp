@@ -9,6 +9,7 @@
 #include "game/story/cast.hpp"
 #include "game/story/chapter_runner.hpp"
 #include "game/state/reading.hpp"
+#include "game/story/readable_tint.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -21,6 +22,11 @@ namespace {
 constexpr colour night{20, 26, 51};
 constexpr colour lamp{242, 180, 90};
 constexpr colour cream{243, 233, 210};
+
+// The panel at its lightest (night at 0.94 over the scene, darkened, at its
+// brightest), which a name on it must read against: 4.5 to 1, as small text.
+constexpr colour panel_at_lightest{26, 31, 55};
+constexpr double name_contrast = 4.5;
 
 double view_height()
 {
@@ -53,8 +59,11 @@ void history_panel::on_create(world& w)
         }
         m_spoken.push_back(m != nullptr ? line.name + ": " + line.text : line.text);
         if (m != nullptr) {
-            m_rows.push_back({line.name, y, corner_colours::crossed(m->name_colour, m->second_colour), true,
-                              m_spoken.size() - 1});
+            // Red and dark grey names read too dark on the panel; it shows a lighter tint of them.
+            m_rows.push_back({line.name, y,
+                              corner_colours::crossed(readable_tint(m->name_colour, panel_at_lightest, name_contrast),
+                                                      readable_tint(m->second_colour, panel_at_lightest, name_contrast)),
+                              true, m_spoken.size() - 1});
             y += row_height;
         }
         // The narrator reads in silver, the cast in the dialogue box's white and silver.

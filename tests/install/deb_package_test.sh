@@ -42,7 +42,7 @@ for f in ./usr/bin/midnight-letters "./usr/share/applications/$app_id.desktop" "
          "./usr/share/icons/hicolor/48x48/apps/$app_id.png" ./usr/share/midnight-letters/assets.txt; do
   if grep -q " $f\( \|$\)" <<< "$contents"; then ok; else fail "the package lacks $f"; fi
 done
-if grep -q "./usr/share/midnight-letters/fonts/Lato-Regular.ttf -> ../../fonts/truetype/lato/Lato-Regular.ttf" <<< "$contents"; then
+if grep -q "./usr/share/midnight-letters/fonts/Lato-Bold.ttf -> ../../fonts/truetype/lato/Lato-Bold.ttf" <<< "$contents"; then
   ok
 else
   fail "the fonts are not relative links to Debian's font packages"

@@ -21,7 +21,7 @@ if ! cmake --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1; the
 fi
 
 for f in bin/midnight-letters share/midnight-letters/assets.txt share/midnight-letters/chapters/chapter_01.txt \
-         share/midnight-letters/icon/midnight-letters.svg share/midnight-letters/fonts/Lato-Regular.ttf \
+         share/midnight-letters/icon/midnight-letters.svg share/midnight-letters/fonts/Lato-Bold.ttf \
          "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
          "share/icons/hicolor/scalable/apps/$app_id.svg" share/man/man6/midnight-letters.6.gz \
          share/doc/midnight-letters/copyright share/doc/midnight-letters/changelog.gz; do

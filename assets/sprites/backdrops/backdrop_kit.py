@@ -151,10 +151,10 @@ class Canvas:
         else:
             self.solo_from[-1][1] = len(self.body)
 
-    def quiet_band(self, top=0, bottom=165, op=0.9):
+    def quiet_band(self, top=0, bottom=165, op=0.92):
         """Darkens the top of the picture, where the dialogue box lies over it,
         so that nothing behind the text draws bands through it."""
-        dark = mix(NIGHT0, INK, 0.5)
+        dark = '#0b0a14'
         fill = self.vgrad(top, bottom, [(0, dark, op), (0.68, dark, op * 0.85), (1, dark, 0)])
         self.over.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>'
                          % (num(self.x0), num(top), num(self.x1 - self.x0), num(bottom - top), fill))

@@ -11,7 +11,7 @@ namespace ml {
 namespace {
 
 // Files that exist in the built asset folder, so that only the roles are under test.
-constexpr const char* font_file = "fonts/Lato-Regular.ttf";
+constexpr const char* font_file = "fonts/Lato-Bold.ttf";
 
 asset_catalog parse(const std::string& text)
 {
