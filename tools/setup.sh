@@ -21,7 +21,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libspeechd-dev
   libgtest-dev googletest libbenchmark-dev
   fonts-lato fonts-comfortaa fonts-ebgaramond fonts-droid-fallback fonts-noto-color-emoji
-  python3 fluidsynth fluid-soundfont-gm sox libsox-fmt-all vorbis-tools
+  python3 fluidsynth musescore-general-soundfont sox libsox-fmt-all vorbis-tools
   graphviz xdotool
 )
 # Only the tests need these: the package checks and the Debian package build.

@@ -17,13 +17,13 @@ fi
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 mkdir -p "$1"
 out=$(cd "$1" && pwd)
-font=/usr/share/sounds/sf2/FluidR3_GM.sf2
+font=/usr/share/sounds/sf3/MuseScore_General_Full.sf3
 rate=44100
 
 for tool in python3 fluidsynth sox soxi oggenc awk; do
     command -v "$tool" >/dev/null || { echo "build.sh: $tool is missing" >&2; exit 1; }
 done
-[ -r "$font" ] || { echo "build.sh: $font is missing (fluid-soundfont-gm)" >&2; exit 1; }
+[ -r "$font" ] || { echo "build.sh: $font is missing (musescore-general-soundfont)" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -45,31 +45,47 @@ level() {   # level FIELD FILE(raw float stereo): a value of sox's stats
 # Levels one piece: a look-ahead limiter only when its peaks stand too far
 # above its body, then the gain that brings it to TARGET_RMS under the
 # ceiling. With a trim, the processing ran over padding that is cut off here.
+#
+# First $colour (sox effects, e.g. a treble shelf) shapes the sound. After a
+# call, $mastered holds the pre-gain, limiter and gain it chose; with $same set
+# to such a value, those are used instead of being measured (an intro is
+# mastered as its loop is).
 master() {
     local name=$1 in=$2 target=$3 trim=""
     [ $# -eq 5 ] && trim="trim $4s $5s"
-    local pk rms crest pre limit="" mid="$work/$name.mid.f32"
-    pk=$(level "Pk lev dB" "$in")
-    rms=$(level "RMS lev dB" "$in")
-    crest=$(awk -v p="$pk" -v r="$rms" 'BEGIN { print p - r }')
-    pre=$(awk -v p="$pk" 'BEGIN { print -1 - p }')
-    if awk -v c="$crest" -v t="$target" -v ce="$ceiling" 'BEGIN { exit !(c > ce - t - 0.3) }'; then
-        # Peaks enter at -1 dBFS; everything above the threshold is held
-        # flat, a little lower than the crest needs.
-        local threshold
-        threshold=$(awk -v c="$crest" -v t="$target" -v ce="$ceiling" \
-            'BEGIN { print -1 - (c - (ce - t)) - 1.5 }')
-        limit="compand 0,0.08 1:-90,-90,$threshold,$threshold,0,$threshold 0 -90 0.003"
+    local pk rms crest pre limit="" mid="$work/$name.mid.f32" gain
+    if [ -n "${colour:-}" ]; then
+        # shellcheck disable=SC2086
+        sox -R -t f32 -L -r $rate -c 2 "$in" -t f32 -L "$work/$name.colour.f32" $colour
+        in="$work/$name.colour.f32"
+    fi
+    if [ -n "${same:-}" ]; then
+        IFS='|' read -r pre limit gain <<<"$same"
+    else
+        pk=$(level "Pk lev dB" "$in")
+        rms=$(level "RMS lev dB" "$in")
+        crest=$(awk -v p="$pk" -v r="$rms" 'BEGIN { print p - r }')
+        pre=$(awk -v p="$pk" 'BEGIN { print -1 - p }')
+        if awk -v c="$crest" -v t="$target" -v ce="$ceiling" 'BEGIN { exit !(c > ce - t - 0.3) }'; then
+            # Peaks enter at -1 dBFS; everything above the threshold is held
+            # flat, a little lower than the crest needs.
+            local threshold
+            threshold=$(awk -v c="$crest" -v t="$target" -v ce="$ceiling" \
+                'BEGIN { print -1 - (c - (ce - t)) - 1.5 }')
+            limit="compand 0,0.08 1:-90,-90,$threshold,$threshold,0,$threshold 0 -90 0.003"
+        fi
     fi
     # shellcheck disable=SC2086
     sox -R -t f32 -L -r $rate -c 2 "$in" -t f32 -L "$mid" gain "$pre" highpass 16 $limit $trim
-    pk=$(level "Pk lev dB" "$mid")
-    rms=$(level "RMS lev dB" "$mid")
-    local gain
-    gain=$(awk -v p="$pk" -v r="$rms" -v t="$target" -v ce="$ceiling" \
-        'BEGIN { g = t - r; if (p + g > ce) g = ce - p; print g }')
+    if [ -z "${same:-}" ]; then
+        pk=$(level "Pk lev dB" "$mid")
+        rms=$(level "RMS lev dB" "$mid")
+        gain=$(awk -v p="$pk" -v r="$rms" -v t="$target" -v ce="$ceiling" \
+            'BEGIN { g = t - r; if (p + g > ce) g = ce - p; print g }')
+    fi
+    mastered="$pre|$limit|$gain"
     sox -R -t f32 -L -r $rate -c 2 "$mid" -b 16 "$work/$name.wav" gain "$gain"
-    rm -f "$mid"
+    rm -f "$mid" "$work/$name.colour.f32"
 }
 
 encode() {  # encode NAME SERIAL [COMMENT ...]
@@ -88,10 +104,15 @@ encode() {  # encode NAME SERIAL [COMMENT ...]
     fi
 }
 
-# render NAME KIND LENGTH KEEP FADE ROOM DAMP WIDTH LEVEL GAIN SERIAL (a line of
-# tracks.txt and a stream serial number)
+# render NAME KIND LENGTH KEEP FADE ROOM DAMP WIDTH LEVEL GAIN AIR INTRO SERIAL
+# (a line of tracks.txt and a stream serial number)
 render() {
-    local name=$1 kind=$2 length=$3 fade=$5 serial=${11}
+    local name=$1 kind=$2 length=$3 fade=$5 air=${11} intro=${12} serial=${13}
+    # The bank's top end, lifted by a shelf from 4.5 kHz: air over the notes.
+    local colour=""
+    if awk -v a="$air" 'BEGIN { exit !(a > 0) }'; then
+        colour="gain -$air treble $air 4500 1"
+    fi
     local raw="$work/$name.raw" body="$work/$name.f32"
     fluidsynth -q -n -i -C 0 -R 1 -g "${10}" -r $rate \
         -o synth.reverb.room-size="$6" -o synth.reverb.damp="$7" \
@@ -107,17 +128,35 @@ render() {
     case $name in sfx_*) target=$effect_rms ;; esac
     local tags=()
     if [ "$kind" = loop ]; then
-        python3 -B "$here/loop.py" fold "$raw" "$body" "$length" "$pad"
-        master "$name" "$body" "$target" "$pad" "$length"
+        local loop=$((length - intro))
+        if [ "$intro" -gt 0 ]; then
+            # The intro is played once; the loop runs from its end. Over the
+            # last half-intro of each, the other's end fades in (loop.py).
+            python3 -B "$here/loop.py" fold "$raw" "$body" "$length" "$pad" "$intro" "$work/$name.intro.f32" \
+                $((intro / 2))
+        else
+            python3 -B "$here/loop.py" fold "$raw" "$body" "$length" "$pad"
+        fi
+        local same=""
+        master "$name" "$body" "$target" "$pad" "$loop"
+        if [ "$intro" -gt 0 ]; then
+            mv "$work/$name.wav" "$work/$name.loop.wav"
+            same=$mastered
+            master "$name" "$work/$name.intro.f32" "$target" 0 "$intro"
+            same=""
+            sox -R "$work/$name.wav" "$work/$name.loop.wav" "$work/$name.whole.wav"
+            mv "$work/$name.whole.wav" "$work/$name.wav"
+            rm -f "$work/$name.loop.wav" "$work/$name.intro.f32"
+        fi
         if [ "$4" -gt 0 ]; then
-            # The coda: the loop's own opening once more, fading out, after its
-            # end. Looped, the player jumps from LOOPLENGTH back to the start
-            # and never reaches it; played once, the piece ends with it.
+            # The coda: the piece's own opening once more, fading out, after
+            # the loop's end. Looped, the player jumps from the loop's end back
+            # to LOOPSTART and never reaches it; played once, the piece ends with it.
             sox -R "$work/$name.wav" "$work/$name.coda.wav" trim 0 "$4s" fade h 0 "$4s" "$4s"
             sox -R "$work/$name.wav" "$work/$name.coda.wav" "$work/$name.whole.wav"
             mv "$work/$name.whole.wav" "$work/$name.wav"
             rm -f "$work/$name.coda.wav"
-            tags=("LOOPSTART=0" "LOOPLENGTH=$length")
+            tags=("LOOPSTART=$intro" "LOOPLENGTH=$loop")
         fi
     else
         python3 -B "$here/loop.py" once "$raw" "$body" $((length + $4)) "$fade"
@@ -149,10 +188,10 @@ failed=0
 serial=9100
 effects &
 pids+=($!)
-while read -r name kind length keep fade room damp width rlevel gain; do
+while read -r name kind length keep fade room damp width rlevel gain air intro; do
     serial=$((serial + 1))
     render "$name" "$kind" "$length" "$keep" "$fade" "$room" "$damp" "$width" \
-        "$rlevel" "$gain" "$serial" &
+        "$rlevel" "$gain" "$air" "$intro" "$serial" &
     pids+=($!)
     if [ ${#pids[@]} -ge 2 ]; then
         wait "${pids[0]}" || failed=1

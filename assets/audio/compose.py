@@ -5,7 +5,8 @@ Usage: compose.py OUTDIR
 Writes OUTDIR/<name>.mid for every piece and OUTDIR/tracks.txt, one line a
 piece: name, kind (loop, once), music length in samples at 44.1 kHz, samples
 of ringing kept after it (for a loop: of its coda), samples of fade-out, then
-the synthesizer's reverb room, damping, width and level, and its gain.
+the synthesizer's reverb room, damping, width and level, its gain, the lift
+above 5 kHz in dB, and the samples of a loop's intro (played once, before it).
 
 A loop's last bar shares the harmony of its first, and whatever rings past
 its end is folded back over its start by the build, so it can repeat forever.
@@ -35,7 +36,7 @@ KICK, SNARE, CLAP, HAT, OPEN_HAT, CRASH, SHAKER = 36, 38, 39, 42, 46, 49, 70
 
 def player_theme():
     """The player's own theme: D major, piano first, hopeful."""
-    s = Song("bgm_player_theme", bpm=84, bars=32, reverb=(0.62, 0.35, 0.9, 0.8))
+    s = Song("bgm_player_theme", bpm=84, bars=32, reverb=(0.66, 0.15, 0.9, 0.85), air=17)
     rh = s.part("piano", PIANO, volume=112, pan=66, reverb=45, jitter=5, vel_jitter=5)
     lh = s.part("piano left", PIANO, volume=90, pan=58, reverb=45, jitter=4, vel_jitter=4)
     strings = s.part("strings", SLOW_STRINGS, volume=70, pan=70, reverb=70)
@@ -84,7 +85,7 @@ def player_theme():
 
 def calm_night():
     """Quiet night writing: F major, a soft electric piano by a warm pad."""
-    s = Song("bgm_calm_night", bpm=68, bars=24, reverb=(0.78, 0.45, 1.0, 0.85))
+    s = Song("bgm_calm_night", bpm=68, bars=24, reverb=(0.8, 0.2, 1.0, 0.85), air=14)
     keys = s.part("keys", RHODES, volume=96, pan=58, reverb=60, jitter=6, vel_jitter=5)
     lead = s.part("lead", RHODES, volume=104, pan=68, reverb=60, jitter=5, vel_jitter=4)
     vibes = s.part("vibes", VIBES, volume=110, pan=80, reverb=75, vel_jitter=4)
@@ -131,7 +132,7 @@ def calm_night():
 
 def rapbeat():
     """Parties and crowds: G minor, a drum machine, a synth bass and a hook."""
-    s = Song("bgm_rapbeat", bpm=94, bars=32, tail=4.0, reverb=(0.45, 0.5, 0.8, 0.5), gain=0.25)
+    s = Song("bgm_rapbeat", bpm=94, bars=32, tail=4.0, reverb=(0.45, 0.3, 0.8, 0.5), gain=0.25, air=1)
     drums = s.part("drums", TR808_KIT, channel=9, volume=112, reverb=18, vel_jitter=6)
     bass = s.part("bass", SYNTH_BASS2, volume=84, pan=64, reverb=5, vel_jitter=4)
     keys = s.part("keys", EP2, volume=92, pan=50, reverb=35, vel_jitter=5)
@@ -198,12 +199,12 @@ def rapbeat():
 
 
 def drama():
-    """Bad news: D minor strings. It loops under a long scene, so its last bar
-    holds the opening's D minor softly and a timpani roll carries it back into
-    the opening strike, which then lands as an arrival, not a restart. Played
-    once, the roll lands on that strike one last time and the room goes still
-    (the coda)."""
-    s = Song("bgm_drama", bpm=68, bars=22, tail=6.0, coda=6.0, reverb=(0.8, 0.4, 1.0, 0.8))
+    """Bad news: D minor strings. The opening strike is the intro, played
+    once; the loop begins after it, on the low D that follows. Its last bar
+    holds the opening's D minor softly and a timpani roll carries it back to
+    that D, so going round never strikes again. Played once, the roll lands on
+    the strike one last time and the room goes still (the coda)."""
+    s = Song("bgm_drama", bpm=68, bars=22, tail=6.0, coda=6.0, reverb=(0.82, 0.18, 1.0, 0.85), air=7, intro=8)
     piano = s.part("piano", PIANO, volume=104, pan=58, reverb=55, jitter=4, vel_jitter=4)
     timp = s.part("timpani", TIMPANI, volume=100, pan=60, reverb=60)
     basses = s.part("basses", CONTRABASS, volume=80, pan=50, reverb=60)
@@ -278,7 +279,7 @@ def drama():
     basses.note(72, 16, 38, 70)
     basses.ramp(11, 72, 84, 110, 84)
     basses.ramp(11, 84, 88, 84, 100)
-    # The way back in: a roll on the D of the opening strike, growing over the last two beats.
+    # The way back in: a roll on the D of the opening, growing over the last two beats.
     for i in range(12):
         timp.note(86 + i * F(1, 6), F(1, 6), 38, 34 + 4 * i)
     return s
@@ -287,7 +288,7 @@ def drama():
 def haunting():
     """Unease: a music box in E minor that slips a semitone and back."""
     s = Song("bgm_haunting", bpm=72, bar_beats=3, bars=36, tail=7.0,
-             reverb=(0.9, 0.3, 1.0, 0.9))
+             reverb=(0.9, 0.12, 1.0, 0.9), air=20)
     box = s.part("music box", MUSIC_BOX, volume=100, pan=70, reverb=80, vel_jitter=6)
     glass = s.part("glass", BOWED_GLASS, volume=82, pan=56, reverb=85)
     choir = s.part("choir", CHOIR, volume=98, pan=40, reverb=90)
@@ -330,7 +331,7 @@ def haunting():
 def beautiful_mystery():
     """Wonder and a secret: E-flat with the raised fourth, harp and celesta."""
     s = Song("bgm_beautiful_mystery", bpm=72, bars=28, tail=7.0,
-             reverb=(0.85, 0.35, 1.0, 0.85))
+             reverb=(0.85, 0.15, 1.0, 0.9), air=10)
     harp = s.part("harp", HARP, volume=86, pan=50, reverb=70, vel_jitter=6)
     celesta = s.part("celesta", CELESTA, volume=116, pan=76, reverb=80, vel_jitter=4)
     flute = s.part("flute", FLUTE, volume=92, pan=70, reverb=75)
@@ -370,7 +371,7 @@ def beautiful_mystery():
 
 def menu():
     """The menu: G major, fingerpicked guitar and vibraphone, gentle and open."""
-    s = Song("bgm_menu", bpm=90, bars=32, tail=5.0, reverb=(0.6, 0.4, 0.9, 0.7))
+    s = Song("bgm_menu", bpm=90, bars=32, tail=5.0, reverb=(0.62, 0.2, 0.9, 0.75), air=3)
     guitar = s.part("guitar", NYLON, volume=88, pan=48, reverb=45, jitter=5, vel_jitter=6)
     vibes = s.part("vibes", VIBES, volume=122, pan=72, reverb=55, jitter=3, vel_jitter=4)
     flute = s.part("flute", FLUTE, volume=86, pan=80, reverb=60)
@@ -416,7 +417,7 @@ def vantor():
     C with an added ninth, then a three-note signature and a fade. At this
     tempo the landing falls where the splash plays its sting."""
     s = Song("bgm_vantor", bpm=60 / 0.8125, kind="once", tail=3.0, fade=0.6,
-             reverb=(0.85, 0.3, 1.0, 0.9))
+             reverb=(0.85, 0.15, 1.0, 0.9), air=8)
     s.length = F(128, 13)           # eight seconds at 0.8125 s a beat
     harp = s.part("harp", HARP, volume=100, pan=50, reverb=80)
     celesta = s.part("celesta", CELESTA, volume=96, pan=80, reverb=90)
@@ -450,7 +451,7 @@ def vantor():
 
 def vantor_sting():
     """The studio sting: bells and a soft low boom on C, over in under two seconds."""
-    s = Song("sfx_vantor", bpm=120, kind="once", tail=2.5, fade=0.5, reverb=(0.7, 0.3, 1.0, 0.8))
+    s = Song("sfx_vantor", bpm=120, kind="once", tail=2.5, fade=0.5, reverb=(0.7, 0.15, 1.0, 0.8), air=4)
     s.length = F(16, 5)             # 1.6 s
     glock = s.part("glockenspiel", GLOCK, volume=104, pan=70, reverb=70)
     celesta = s.part("celesta", CELESTA, volume=100, pan=84, reverb=70)
@@ -485,8 +486,9 @@ def main():
         # A loop has no ringing to keep; that column holds its coda instead.
         keep = round((song.coda if song.kind == "loop" else song.keep) * SAMPLE_RATE)
         fade = round(song.fade * SAMPLE_RATE)
+        intro = int(round(song.seconds(song.intro) * SAMPLE_RATE))
         lines.append(f"{song.name} {song.kind} {loop_samples(song)} {keep} {fade} "
-                     f"{room} {damp} {width} {level} {song.gain}\n")
+                     f"{room} {damp} {width} {level} {song.gain} {song.air} {intro}\n")
     with open(os.path.join(out, "tracks.txt"), "w") as f:
         f.writelines(lines)
 
