@@ -88,8 +88,8 @@ void keyboard_ring::on_draw(world& w, canvas& c)
         return;
     }
     if (const auto a = o->press_area(w)) {
-        c.round_rect(a->left - 6, a->top - 6, a->right + 6, a->bottom + 6, colours::yellow, 1, false);
-        c.round_rect(a->left - 4, a->top - 4, a->right + 4, a->bottom + 4, colours::yellow, 1, false);
+        c.rect(a->left - 6, a->top - 6, a->right + 6, a->bottom + 6, colours::yellow, 1, false);
+        c.rect(a->left - 4, a->top - 4, a->right + 4, a->bottom + 4, colours::yellow, 1, false);
     }
 }
 

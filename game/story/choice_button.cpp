@@ -16,8 +16,8 @@ void default_choice::on_draw(world& w, canvas& c)
         const int focus = chapter->choice_focus();
         if (focus >= 0 && focus < 3 && kind() == std::string("button_choice_") + static_cast<char>('a' + focus)) {
             if (const auto a = press_area(w)) {
-                c.round_rect(a->left - 6, a->top - 6, a->right + 6, a->bottom + 6, colours::yellow, 1, false);
-                c.round_rect(a->left - 4, a->top - 4, a->right + 4, a->bottom + 4, colours::yellow, 1, false);
+                c.rect(a->left - 6, a->top - 6, a->right + 6, a->bottom + 6, colours::yellow, 1, false);
+                c.rect(a->left - 4, a->top - 4, a->right + 4, a->bottom + 4, colours::yellow, 1, false);
             }
         }
     }
