@@ -215,7 +215,7 @@ def age(svg, c):
     edx = c.get("eye_dx", 18)
     my = CY + 36 + c.get("mouth_dy", 0)
     if "crows" in cues:
-        for side in (-1, 1):
+        for side in (1,):  # on the near side; the far one is round the turn
             x0 = CX + side * (edx + 10)
             svg.stroke("M{a} {b}L{c} {d}M{a} {e}L{c} {f}M{a2} {g}L{c2} {h}".format(
                 a=x0, c=x0 + side * 5, b=ey - 2, d=ey - 5, e=ey + 2, f=ey + 4, a2=x0 - side * 1, g=ey + 5,
@@ -245,10 +245,12 @@ def age(svg, c):
         # Wind and salt: lines fanned from the squint, a split in one brow, a ruddy cheek.
         for side in (-1, 1):
             x0 = CX + side * (edx + 9)
+            svg.ellipse(CX + side * 27, CY + 22, 10, 5, fill="#c8604a", stroke=None, opacity=0.16)
+            if side < 0:
+                continue
             svg.stroke("M{a} {b}L{c} {d}M{a} {e}L{c} {f}M{a} {g}L{c2} {h}".format(
                 a=x0, c=x0 + side * 7, b=ey - 1, d=ey - 4, e=ey + 2, f=ey + 3, g=ey + 4, c2=x0 + side * 5,
                 h=ey + 8), color=line, sw=1.8)
-            svg.ellipse(CX + side * 27, CY + 22, 10, 5, fill="#c8604a", stroke=None, opacity=0.16)
         svg.stroke("M{a} {b}L{c} {d}".format(a=CX + edx + 2, b=ey - 21, c=CX + edx + 5, d=ey - 12),
                    color=mix(sk, "#f6e6da", 0.6), sw=2)
         svg.stroke("M{a} {y}Q{cx} {b} {cc} {y}".format(a=CX - 11, cc=CX + 11, cx=CX, y=CY - 27, b=CY - 30),
