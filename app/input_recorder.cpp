@@ -22,6 +22,7 @@ std::string event_words(const input_event& e)
     case input_event::type::release: return "release " + point(e);
     case input_event::type::key: return "key " + std::to_string(e.code);
     case input_event::type::wheel: return "wheel " + std::to_string(e.code);
+    case input_event::type::answer: break; // made by the world from the prompt: written as `answer`
     }
     return {};
 }
@@ -95,7 +96,8 @@ void input_recorder::ticked(const std::vector<input_event>& events)
         return;
     }
     flush_idle();
-    // The answer is queued before the tick whose press opens the prompt.
+    // The answer is queued before the tick that took it: the prompt is open
+    // by then, or that tick's press opens it, and takes it at once.
     for (const std::string& a : m_answers) {
         line("answer " + a);
     }

@@ -11,6 +11,7 @@
 #include "game/story/cast.hpp"
 #include "game/story/look_chooser.hpp"
 #include "game/story/history_panel.hpp"
+#include "game/story/name_prompt.hpp"
 #include "game/story/notification.hpp"
 #include "game/story/settings_panel.hpp"
 
@@ -54,6 +55,7 @@ kind_registry make_kinds(const game_content& content)
     k.add<notification>("notification");
     k.add<history_panel>("history_panel");
     k.add<settings_panel>("settings_panel");
+    k.add<name_prompt>("name_prompt");
     k.add<head_player>("head_player");
     k.add<head_player_menu>("head_player_menu");
     k.add<head_pj>("head_pj");

@@ -27,6 +27,7 @@ namespace ml {
     X(default_choice, "default_choice")                                                                              \
     X(notification, "notification")                                                                                  \
     X(history_panel, "history_panel")                                                                                \
+    X(name_prompt, "name_prompt")                                                                                    \
     X(save_notice, "save_notice")                                                                                    \
     X(settings_panel, "settings_panel")                                                                              \
     X(keyboard_ring, "keyboard_ring")

@@ -17,7 +17,7 @@ namespace ml {
 class input_log {
 public:
     virtual ~input_log() = default;
-    // What the name prompt returned during the tick now running.
+    // What the name prompt answered in the tick now running.
     virtual void answered(const std::string& answer) = 0;
     // One tick has run with these events.
     virtual void ticked(const std::vector<input_event>& events) = 0;
@@ -33,11 +33,12 @@ public:
 class recording_prompt final : public text_prompt {
 public:
     explicit recording_prompt(text_prompt& inner) : m_inner(inner) {}
-    std::string ask(std::string_view message, std::string_view filled) override
+    void open(std::string_view message, std::string_view filled) override { m_inner.open(message, filled); }
+    std::optional<std::string> take_answer() override
     {
-        std::string answer = m_inner.ask(message, filled);
-        if (log != nullptr) {
-            log->answered(answer);
+        std::optional<std::string> answer = m_inner.take_answer();
+        if (answer && log != nullptr) {
+            log->answered(*answer);
         }
         return answer;
     }

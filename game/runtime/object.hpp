@@ -49,6 +49,8 @@ public:
     virtual void on_key(world&, int /*code*/) {}
     // Every turn of the mouse wheel: steps away from the player are positive.
     virtual void on_wheel(world&, int /*steps*/) {}
+    // The text prompt answered (world::ask), after the tick's other input.
+    virtual void on_answer(world&, const std::string& /*text*/) {}
     // A countdown timer of this object reached zero (first thing in the tick).
     virtual void on_timer(world&, int /*index*/) {}
 

@@ -247,7 +247,17 @@ void world::deliver(object& o, const input_event& e)
     case input_event::type::release: o.on_release_anywhere(*this); break;
     case input_event::type::key: o.on_key(*this, e.code); break;
     case input_event::type::wheel: o.on_wheel(*this, e.code); break;
+    case input_event::type::answer: o.on_answer(*this, e.text); break;
     }
+}
+
+void world::ask(std::string_view message, std::string_view filled)
+{
+    if (m_asking) {
+        return; // one prompt at a time: its answer goes to whoever holds the screen
+    }
+    m_asking = true;
+    m_services.prompt.open(message, filled);
 }
 
 void world::handle(const input_event& e)
@@ -284,6 +294,7 @@ void world::handle(const input_event& e)
     case input_event::type::release: each_live([&](object& o) { o.on_release_anywhere(*this); }); break;
     case input_event::type::key: each_live([&](object& o) { o.on_key(*this, e.code); }); break;
     case input_event::type::wheel: each_live([&](object& o) { o.on_wheel(*this, e.code); }); break;
+    case input_event::type::answer: each_live([&](object& o) { o.on_answer(*this, e.text); }); break;
     }
 }
 
@@ -307,6 +318,13 @@ void world::tick(const std::vector<input_event>& events)
     });
     for (const input_event& e : events) {
         handle(e);
+    }
+    // Last of the input: a prompt opened by this tick's events may already have its answer.
+    if (m_asking) {
+        if (std::optional<std::string> a = m_services.prompt.take_answer()) {
+            m_asking = false;
+            handle(input_event::answer(std::move(*a)));
+        }
     }
     held = modal();
     each_live([&](object& o) {

@@ -46,17 +46,20 @@ struct scene_def {
 };
 
 struct input_event {
-    enum class type { press, release, key, wheel };
+    enum class type { press, release, key, wheel, answer };
     type kind = type::press;
     double x = 0;
     double y = 0;
     int code = 0;
+    std::string text; // the prompt's answer
 
-    static input_event press(double x, double y) { return {type::press, x, y, 0}; }
-    static input_event release(double x, double y) { return {type::release, x, y, 0}; }
-    static input_event key(int code) { return {type::key, 0, 0, code}; }
+    static input_event press(double x, double y) { return {type::press, x, y, 0, {}}; }
+    static input_event release(double x, double y) { return {type::release, x, y, 0, {}}; }
+    static input_event key(int code) { return {type::key, 0, 0, code, {}}; }
     // Wheel steps: positive away from the player (up), negative towards.
-    static input_event wheel(int steps) { return {type::wheel, 0, 0, steps}; }
+    static input_event wheel(int steps) { return {type::wheel, 0, 0, steps, {}}; }
+    // What the text prompt returned: the world makes it from text_prompt::take_answer().
+    static input_event answer(std::string text) { return {type::answer, 0, 0, 0, std::move(text)}; }
 };
 
 // What a game keeps beside its objects for every handler to reach (its record,
@@ -86,8 +89,9 @@ public:
     // before the first tick is due. The current font is left as it was.
     void draw_now();
 
-    // One tick: expired timers, then the events in order, then per-tick
-    // updates, then additions, removals and a scene change take effect, then drawing.
+    // One tick: expired timers, then the events in order (and the prompt's
+    // answer, once it has one), then per-tick updates, then additions, removals
+    // and a scene change take effect, then drawing.
     void tick(const std::vector<input_event>& events = {});
 
     // Creates an object of a registered kind; its on_create runs now, it joins
@@ -161,7 +165,10 @@ public:
     canvas& draw() { return m_services.draw; }
     audio& sound() { return m_services.sound; }
     ini_store& ini() { return m_services.ini; }
-    text_prompt& prompt() { return m_services.prompt; }
+    // Opens the text prompt; its answer comes as an input (object::on_answer) at
+    // the end of the input of this tick or a later one. One prompt at a time.
+    void ask(std::string_view message, std::string_view filled);
+    bool is_asking() const { return m_asking; }
     links& link() { return m_services.link; }
     ads& ad() { return m_services.ad; }
     const asset_catalog& assets() const { return m_services.assets; }
@@ -193,6 +200,7 @@ private:
     std::string m_font;
     bool m_restart = false;
     bool m_ended = false;
+    bool m_asking = false;
     std::uint64_t m_ticks = 0;
     press_order m_press_order = press_order::objects_first;
     double m_pointer_x = 0;

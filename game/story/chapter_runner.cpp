@@ -85,7 +85,7 @@ void chapter_runner::apply(world& w, const story_effects& e)
         set_timer(reply_timer, reply_delay);
     }
     if (e.ask_name) {
-        take_name(w, w.prompt().ask(name_prompt_message, game_store(w).player_name));
+        w.create(kinds::name_prompt, x, y);
     }
     if (e.end_chapter) {
         end_chapter(w);

@@ -44,14 +44,20 @@ void headless_audio::advance_tick()
     std::erase_if(m_playing, [](const playing& p) { return !p.loop && p.remaining_ticks <= 0; });
 }
 
-std::string headless_prompt::ask(std::string_view message, std::string_view filled)
+void headless_prompt::open(std::string_view message, std::string_view filled)
 {
     m_history.push_back({std::string(message), std::string(filled)});
-    if (m_answers.empty()) {
-        return std::string(filled);
+    m_open = true;
+}
+
+std::optional<std::string> headless_prompt::take_answer()
+{
+    if (!m_open || m_answers.empty()) {
+        return std::nullopt;
     }
     std::string answer = std::move(m_answers.front());
     m_answers.pop_front();
+    m_open = false;
     return answer;
 }
 

@@ -75,11 +75,14 @@ public:
     std::string missing_service;
 };
 
-// Answers queued by the driver; with none queued it answers like a cancel.
+// Answers queued by the driver, in order. An open prompt with none queued
+// stays open, as a player who has not typed yet, until one is queued.
 class headless_prompt final : public text_prompt {
 public:
-    std::string ask(std::string_view message, std::string_view filled) override;
+    void open(std::string_view message, std::string_view filled) override;
+    std::optional<std::string> take_answer() override;
     void queue(std::string answer) { m_answers.push_back(std::move(answer)); }
+    bool is_open() const { return m_open; }
 
     struct asked {
         std::string message;
@@ -90,6 +93,7 @@ public:
 private:
     std::deque<std::string> m_answers;
     std::vector<asked> m_history;
+    bool m_open = false;
 };
 
 class headless_links final : public links {

@@ -77,7 +77,7 @@ sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_ho
     : m_window(window), m_assets(assets), m_painter(window.renderer(), assets), m_audio(assets), m_ads(o.show_ads),
       m_ini(save_directory(o)), m_save_file(o.save_file),
 #ifndef __EMSCRIPTEN__
-      m_prompt(window.renderer(), m_painter, [this]() -> const std::vector<draw_call>& { return m_shown; }),
+      m_prompt(m_painter),
 #endif
       m_reload(o.reload), m_own_data_dir(o.data_dir.has_value()), m_make(make)
 {
@@ -324,7 +324,7 @@ frame_result sdl_host::run_frame()
     if (!r.presented && !r.ticked) {
         r.idle_ms = std::max(1.0, (tick_seconds - m_pending) * 1000);
     }
-    if (!m_dirty && m_events.empty() && !m_world->is_ended()) {
+    if (!m_dirty && m_events.empty() && !m_prompt.has_answer() && !m_world->is_ended()) {
         const std::uint64_t quiet = m_world->quiet_ticks();
         if (quiet == world::quiet_forever) {
             r.idle_ms = std::numeric_limits<double>::infinity();
@@ -338,6 +338,9 @@ frame_result sdl_host::run_frame()
     }
     if (note_showing()) {
         r.idle_ms = std::min(r.idle_ms, static_cast<double>(m_note_until_ms - SDL_GetTicks64()) + 1);
+    }
+    if (m_prompt.is_showing()) {
+        r.idle_ms = std::min(r.idle_ms, m_prompt.ms_to_blink(SDL_GetTicks64()));
     }
     r.running = !is_over();
     return r;
@@ -479,14 +482,18 @@ void sdl_host::render()
     } else if (note_showing()) {
         m_painter.paint(reload_note().calls());
     }
+    m_prompt.paint(m_window.renderer(), SDL_GetTicks64());
 }
 
 // Shows the newest frame if it differs from the one on screen; true if it presented.
 bool sdl_host::present(bool force)
 {
-    if (!force && !m_dirty && m_frame.calls() == m_shown && m_card_shown == m_ads.card_visible) {
+    const std::string prompt_look = m_prompt.look(SDL_GetTicks64());
+    if (!force && !m_dirty && m_frame.calls() == m_shown && m_card_shown == m_ads.card_visible &&
+        prompt_look == m_prompt_look) {
         return false;
     }
+    m_prompt_look = prompt_look;
     m_shown = m_frame.calls();
     m_card_shown = m_ads.card_visible;
     m_dirty = false;
@@ -516,6 +523,13 @@ SDL_FPoint sdl_host::scene_point(float wx, float wy) const
     return m_painter.to_scene(wx * sx, wy * sy);
 }
 
+SDL_FPoint sdl_host::finger_point(float fx, float fy) const
+{
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(m_window.renderer(), &ow, &oh);
+    return m_painter.to_scene(fx * static_cast<float>(ow), fy * static_cast<float>(oh));
+}
+
 void sdl_host::add_press(SDL_FPoint p, bool down)
 {
     // The stand-in advert takes the tap that closes it; the reload's error panel takes every tap.
@@ -528,7 +542,11 @@ void sdl_host::add_press(SDL_FPoint p, bool down)
 void sdl_host::pump(bool deliver)
 {
     SDL_Event e;
-    while (SDL_PollEvent(&e) != 0) {
+    // Once the prompt has its answer, the events after it wait for the tick after the answer's.
+    while (!m_prompt.has_answer() && SDL_PollEvent(&e) != 0) {
+        if (deliver && m_prompt.is_showing() && to_prompt(e)) {
+            continue;
+        }
         switch (e.type) {
         case SDL_QUIT: m_quit = true; break;
         case SDL_WINDOWEVENT:
@@ -550,7 +568,7 @@ void sdl_host::pump(bool deliver)
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
             if (e.type == SDL_FINGERDOWN && m_finger && SDL_GetNumTouchFingers(e.tfinger.touchId) <= 1) {
-                m_finger.reset(); // its lift was never seen (taken by a modal prompt)
+                m_finger.reset(); // its lift was never seen
             }
             // One finger makes a tap; others that touch meanwhile (a two-finger tap, a pinch) add nothing.
             if (e.type == SDL_FINGERDOWN ? m_finger.has_value() : m_finger != e.tfinger.fingerId) {
@@ -562,10 +580,7 @@ void sdl_host::pump(bool deliver)
                 m_finger.reset();
             }
             if (deliver) {
-                int ow = 0, oh = 0;
-                SDL_GetRendererOutputSize(m_window.renderer(), &ow, &oh);
-                add_press(m_painter.to_scene(e.tfinger.x * static_cast<float>(ow), e.tfinger.y * static_cast<float>(oh)),
-                          e.type == SDL_FINGERDOWN);
+                add_press(finger_point(e.tfinger.x, e.tfinger.y), e.type == SDL_FINGERDOWN);
             }
             break;
         case SDL_KEYDOWN:
@@ -591,8 +606,38 @@ void sdl_host::pump(bool deliver)
         default: break;
         }
     }
-    if (m_prompt.quit_requested) {
-        m_quit = true;
+}
+
+bool sdl_host::to_prompt(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING: m_prompt.take(e, std::nullopt); return true;
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F5 || e.key.keysym.sym == SDLK_F11) {
+            return false;
+        }
+        m_prompt.take(e, std::nullopt);
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEWHEEL: return true;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+            m_prompt.take(e, scene_point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        }
+        return true;
+    case SDL_FINGERDOWN:
+        if (!m_finger) {
+            m_finger = e.tfinger.fingerId;
+        }
+        return true;
+    case SDL_FINGERUP:
+        if (m_finger == e.tfinger.fingerId) {
+            m_finger.reset();
+            m_prompt.take(e, finger_point(e.tfinger.x, e.tfinger.y));
+        }
+        return true;
+    default: return false;
     }
 }
 

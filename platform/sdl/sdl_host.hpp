@@ -61,7 +61,7 @@ public:
 
     // One frame of the real game: takes the waiting events, runs the ticks
     // that are due since the last call (at most a few after a stall), and
-    // presents if the frame changed. Never blocks except inside the name prompt.
+    // presents if the frame changed (or the name prompt's panel did). Never blocks.
     // The desktop calls it in play()'s loop; a browser calls it from its frame callback.
     frame_result run_frame();
     // The desktop's loop: run_frame until the game ends, sleeping while nothing is due.
@@ -124,7 +124,11 @@ private:
     bool note_showing() const;
     void render();
     bool present(bool force);
+    // Window pixels, and a finger's place (0..1 of the window), to scene pixels.
     SDL_FPoint scene_point(float wx, float wy) const;
+    SDL_FPoint finger_point(float fx, float fy) const;
+    // While the name prompt shows, the window's keys, typing and taps are its own: true if it took this one.
+    bool to_prompt(const SDL_Event& e);
     void add_press(SDL_FPoint p, bool down);
     void pump(bool deliver);
     bool is_over() const;
@@ -166,6 +170,7 @@ private:
     bool m_away = false;
     bool m_dirty = true;
     bool m_card_shown = false;
+    std::string m_prompt_look; // the prompt's panel as last presented
     // The one finger a tap is read from: a second finger down meanwhile is not a second tap.
     std::optional<SDL_FingerID> m_finger;
     std::uint64_t m_presents = 0;

@@ -5,16 +5,17 @@
 #include "game/runtime/process.hpp"
 #include "game/runtime/text_prompt.hpp"
 
+#include "platform/sdl/text_field.hpp"
+
+#include <SDL.h>
+
+#include <cstdint>
 #include <deque>
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-struct SDL_Renderer;
-
 namespace ml {
-
-class text_field;
 
 class sdl_painter;
 
@@ -31,28 +32,49 @@ public:
     std::vector<std::string> requests;
 };
 
-// The name prompt as an in-game panel over the frozen game, using SDL's text
-// input (so a phone's keyboard and any input method work). It runs its own
-// small event loop until Enter, Escape or a tap on its buttons.
+// The name prompt as an in-game panel over the game, using SDL's text input
+// (so a phone's keyboard and any input method work). Nothing waits for it:
+// while it shows, the host hands it the window's keys, typing and taps instead
+// of giving them to the game, and paints it over each frame; Enter, Escape or
+// a tap on its buttons close it with the answer the world takes next tick.
 class sdl_prompt final : public text_prompt {
 public:
-    sdl_prompt(SDL_Renderer* renderer, sdl_painter& painter, std::function<const std::vector<draw_call>&()> frame)
-        : m_renderer(renderer), m_painter(painter), m_frame(std::move(frame))
-    {
-    }
-    // Escape or Cancel returns `filled`: the name stays as it was.
-    std::string ask(std::string_view message, std::string_view filled) override;
-    // Answers given ahead (a --script run) are returned without opening the panel.
+    explicit sdl_prompt(sdl_painter& painter) : m_painter(painter) {}
+    void open(std::string_view message, std::string_view filled) override;
+    // Escape or Cancel answers `filled`: the name stays as it was.
+    std::optional<std::string> take_answer() override;
+    // Answers given ahead (a --script run) are taken without showing the panel;
+    // one queued while the panel shows answers it.
     void queue(std::string answer) { m_answers.push_back(std::move(answer)); }
-    bool quit_requested = false;
+
+    // The panel is up: every key, typing and tap in the window is its own.
+    bool is_showing() const { return m_edit.has_value(); }
+    // An answer waits for the next tick.
+    bool has_answer() const { return m_answer.has_value() || (m_open && !m_answers.empty()); }
+    // One window event while the panel shows. `at`: where a button or finger
+    // was lifted, in scene pixels (the host's one mapping from the window).
+    void take(const SDL_Event& e, std::optional<SDL_FPoint> at);
+    // What the panel shows at this moment (the caret blinks): the host presents again when it changes.
+    std::string look(std::uint64_t now_ms) const;
+    // Paints the panel over what the renderer holds.
+    void paint(SDL_Renderer* renderer, std::uint64_t now_ms);
+    // Milliseconds until the caret blinks.
+    double ms_to_blink(std::uint64_t now_ms) const;
 
 private:
-    void draw(std::string_view message, const text_field& edit, const std::string& composing, bool caret_on);
+    bool caret_on(std::uint64_t now_ms) const;
+    // Nothing: cancelled.
+    void close(std::optional<std::string> typed);
 
-    SDL_Renderer* m_renderer;
     sdl_painter& m_painter;
-    std::function<const std::vector<draw_call>&()> m_frame;
     std::deque<std::string> m_answers;
+    bool m_open = false;
+    std::string m_message;
+    std::string m_filled;
+    std::optional<text_field> m_edit;
+    std::string m_composing;
+    std::uint64_t m_blink_from = 0;
+    std::optional<std::string> m_answer;
 };
 
 } // namespace ml

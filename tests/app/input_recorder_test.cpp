@@ -115,6 +115,26 @@ TEST(input_recorder, a_recorded_route_replays_to_the_same_state_and_save_from_it
     }
 }
 
+TEST(input_recorder, a_name_typed_while_the_prompt_stands_replays_at_the_tick_it_came)
+{
+    // The prompt opens with no answer given ahead and stands for a while, as
+    // when a player types; the answer is written before the tick that took it.
+    const std::string route = "scene myroom_chapter_01\ntap 400 60\ntap 400 60\ntap button_confirm_look\n"
+                              "tap 400 60\ntick 7\nanswer Late Comer\ntick 3\ntap 400 60";
+    test::game_session recorded;
+    std::ostringstream file;
+    input_recorder r(file);
+    r.start(recorded.host().save_text());
+    recorded.host().set_recorder(&r);
+    const std::string want = play(recorded, route);
+    recorded.host().set_recorder(nullptr);
+    r.finish();
+    ASSERT_NE(want.find("\"player_name\":\"Late Comer\""), std::string::npos) << want;
+    EXPECT_NE(file.str().find("tick 7\nanswer Late Comer\ntick 1\n"), std::string::npos) << file.str();
+    test::game_session replayed;
+    EXPECT_EQ(play(replayed, file.str()), want);
+}
+
 TEST(input_recorder, the_savefile_command_puts_the_text_on_storage_or_removes_it)
 {
     test::game_session g;

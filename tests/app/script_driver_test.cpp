@@ -54,10 +54,15 @@ TEST(script_driver, answer_takes_the_rest_of_the_line_verbatim)
         g.run(line);
     }
     auto& p = g.backend().prompt;
-    EXPECT_EQ(p.ask("m", "f"), "  two  blanks ");
-    EXPECT_EQ(p.ask("m", "f"), "");
-    EXPECT_EQ(p.ask("m", "f"), "");
-    EXPECT_EQ(p.ask("m", "f"), "f") << "with no answer queued the prompt keeps the filled-in text";
+    EXPECT_EQ(p.take_answer(), std::nullopt) << "answers wait for a prompt to open";
+    for (const char* expected : {"  two  blanks ", "", ""}) {
+        p.open("m", "f");
+        EXPECT_EQ(p.take_answer(), expected);
+    }
+    p.open("m", "f");
+    EXPECT_EQ(p.take_answer(), std::nullopt) << "with no answer queued the prompt stays open";
+    g.run("answer late");
+    EXPECT_EQ(p.take_answer(), "late");
 }
 
 TEST(script_driver, the_save_command_shows_the_file_on_storage_as_json_text)

@@ -1,7 +1,7 @@
 // The page around the game: touch, the phone's back gesture, the name prompt's
 // text field, the save's persistent storage, files fetched after the first
 // frame, the end screen and the offline cache. The game polls what happens here
-// once a frame (web_host.cpp), so nothing here calls into the game mid-frame.
+// once a frame (web_loop.cpp, web_page.cpp), so nothing here calls into the game mid-frame.
 'use strict';
 
 const mlWeb = {
@@ -15,10 +15,10 @@ const mlWeb = {
   lazyDone: false,
   historyArmed: false,
   promptOpen: false,
-  promptResolve: null,
+  promptAnswered: false, // the field was closed: the game takes promptAnswer (null for Cancel) next frame
+  promptAnswer: null,
   syncing: null,
   away: document.visibilityState === 'hidden', // the page is hidden: no sound, no ticks
-  lastState: null,
   presents: 0,         // frames presented, and when the last one was
   lastPresentAt: 0,
 };
@@ -191,10 +191,10 @@ window.addEventListener('popstate', () => {
 
 // ---- the name prompt -------------------------------------------------------
 
-// Shows the text field over the frozen game and resolves with the answer, or
-// with null for Cancel. A focused field opens a phone's keyboard; where the
-// browser wants a touch for that, tapping the field does it.
-mlWeb.ask = function (message, filled) {
+// Shows the text field over the game, which stands still until it has the
+// answer (null for Cancel). A focused field opens a phone's keyboard; where
+// the browser wants a touch for that, tapping the field does it.
+mlWeb.openPrompt = function (message, filled) {
   const layer = byId('prompt-layer');
   const field = byId('prompt-text');
   byId('prompt-message').textContent = message;
@@ -203,7 +203,6 @@ mlWeb.ask = function (message, filled) {
   mlWeb.promptOpen = true;
   field.focus({ preventScroll: true });
   field.setSelectionRange(field.value.length, field.value.length);
-  return new Promise((resolve) => { mlWeb.promptResolve = resolve; });
 };
 
 function closePrompt(answer) {
@@ -212,9 +211,8 @@ function closePrompt(answer) {
   byId('prompt-layer').hidden = true;
   byId('prompt-text').blur();
   Module.canvas.focus({ preventScroll: true });
-  const resolve = mlWeb.promptResolve;
-  mlWeb.promptResolve = null;
-  resolve(answer);
+  mlWeb.promptAnswer = answer;
+  mlWeb.promptAnswered = true;
 }
 
 byId('prompt').addEventListener('submit', (e) => {
@@ -306,10 +304,8 @@ mlWeb.want = function (path) {
 // The same object the command driver prints for `state`.
 window.midnightLetters = {
   state() {
-    if (mlWeb.promptOpen && mlWeb.lastState) return mlWeb.lastState;
     const ptr = Module._ml_web_state();
-    mlWeb.lastState = JSON.parse(UTF8ToString(ptr));
-    return mlWeb.lastState;
+    return JSON.parse(UTF8ToString(ptr));
   },
   // The centre of the first live object of a kind, in scene units (as the
   // driver's `tap KIND` finds it), or null.

@@ -13,15 +13,20 @@ EM_ASYNC_JS(int, js_persist_save, (), {
     return ["ok", "failed", "full", "refused"].indexOf(await mlWeb.persist());
 });
 
-EM_ASYNC_JS(int, js_ask, (const char* message, const char* filled), {
-    const answer = await mlWeb.ask(UTF8ToString(message), UTF8ToString(filled));
-    mlWeb.answer = answer;
-    return answer === null ? -1 : lengthBytesUTF8(answer);
+EM_JS(void, js_open_prompt, (const char* message, const char* filled), {
+    mlWeb.openPrompt(UTF8ToString(message), UTF8ToString(filled));
 });
 
-EM_JS(void, js_take_answer, (char* out, int size), {
-    stringToUTF8(mlWeb.answer || "", out, size);
-    mlWeb.answer = null;
+// -2: still open; -1: cancelled; else the answer's length in UTF-8 bytes.
+EM_JS(int, js_prompt_answer, (), {
+    if (!mlWeb.promptAnswered) return -2;
+    return mlWeb.promptAnswer === null ? -1 : lengthBytesUTF8(mlWeb.promptAnswer);
+});
+
+EM_JS(void, js_take_prompt_answer, (char* out, int size), {
+    stringToUTF8(mlWeb.promptAnswer || "", out, size);
+    mlWeb.promptAnswer = null;
+    mlWeb.promptAnswered = false;
 });
 
 EM_JS(void, js_open_link, (const char* address), { mlWeb.openLink(UTF8ToString(address)); });
@@ -54,14 +59,25 @@ storage_error persist_save()
     }
 }
 
-std::optional<std::string> ask(std::string_view message, std::string_view filled)
+void open_prompt(std::string_view message, std::string_view filled)
 {
-    const int bytes = js_ask(std::string(message).c_str(), std::string(filled).c_str());
+    js_open_prompt(std::string(message).c_str(), std::string(filled).c_str());
+}
+
+bool prompt_answered()
+{
+    return js_prompt_answer() != -2;
+}
+
+std::optional<std::string> take_prompt_answer()
+{
+    const int bytes = js_prompt_answer();
     if (bytes < 0) {
+        js_take_prompt_answer(nullptr, 0);
         return std::nullopt;
     }
     std::string out(static_cast<std::size_t>(bytes) + 1, '\0');
-    js_take_answer(out.data(), bytes + 1);
+    js_take_prompt_answer(out.data(), bytes + 1);
     out.resize(static_cast<std::size_t>(bytes));
     return out;
 }

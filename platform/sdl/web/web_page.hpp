@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-// The page around the game in a browser (page.js). Calls that wait
-// (persist_save, ask) give the browser back its event loop meanwhile; the rest
+// The page around the game in a browser (page.js). A call that waits
+// (persist_save) gives the browser back its event loop meanwhile; the rest
 // return at once. What happens on the page is polled, once a frame, so that
 // nothing calls into the game in the middle of a frame.
 namespace ml::web_page {
@@ -17,8 +17,12 @@ namespace ml::web_page {
 // it is there: none, or why not (read_only: this page may keep nothing, as in
 // a private window; disk_full: over the quota).
 storage_error persist_save();
-// Shows the page's text field; the answer, or nothing for Cancel.
-std::optional<std::string> ask(std::string_view message, std::string_view filled);
+// Shows the page's text field and returns at once.
+void open_prompt(std::string_view message, std::string_view filled);
+// The player has closed the field.
+bool prompt_answered();
+// What they typed, or nothing for Cancel; the page forgets it.
+std::optional<std::string> take_prompt_answer();
 void open_link(std::string_view address);
 // The quiet screen shown once the game has ended; a tap on it asks for a restart.
 void show_ended();

@@ -26,21 +26,40 @@ storage_error web_ini_store::close()
     return wrote ? web_page::persist_save() : storage_error::none;
 }
 
-std::string web_prompt::ask(std::string_view message, std::string_view filled)
+void web_prompt::open(std::string_view message, std::string_view filled)
 {
+    m_open = true;
+    m_filled = filled;
+    if (m_answers.empty()) {
+        m_showing = true;
+        web_page::open_prompt(message, filled);
+    }
+}
+
+bool web_prompt::has_answer() const
+{
+    return m_open && (!m_answers.empty() || (m_showing && web_page::prompt_answered()));
+}
+
+std::optional<std::string> web_prompt::take_answer()
+{
+    if (!m_open) {
+        return std::nullopt;
+    }
     if (!m_answers.empty()) {
         std::string a = std::move(m_answers.front());
         m_answers.pop_front();
+        m_open = false;
+        m_showing = false;
         return a;
     }
-    m_open = true;
-    auto answer = web_page::ask(message, filled);
+    if (!web_page::prompt_answered()) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> typed = web_page::take_prompt_answer();
     m_open = false;
-    // What was tapped on the game while the field was up is not for the game, as on the desktop.
-    SDL_FlushEvents(SDL_MOUSEMOTION, SDL_MOUSEWHEEL);
-    SDL_FlushEvents(SDL_FINGERDOWN, SDL_FINGERMOTION);
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
-    return answer ? *answer : std::string(filled);
+    m_showing = false;
+    return typed ? *typed : m_filled;
 }
 
 } // namespace ml

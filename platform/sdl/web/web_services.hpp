@@ -4,8 +4,13 @@
 #include "game/runtime/ini_store.hpp"
 #include "game/runtime/text_prompt.hpp"
 
+#include <SDL.h>
+
+#include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace ml {
@@ -50,18 +55,30 @@ private:
 };
 
 // The name prompt as the page's text field, which brings up a phone's keyboard
-// and takes whatever it types. The game waits meanwhile (the browser does not).
+// and takes whatever it types. Nothing waits for it: the page keeps the
+// answer until the world takes it at the next tick, and meanwhile the host
+// gives the game none of the window's input (the page's field has it).
 class web_prompt final : public text_prompt {
 public:
-    std::string ask(std::string_view message, std::string_view filled) override;
-    // Answers given ahead (a scripted run) are returned without showing the field.
+    void open(std::string_view message, std::string_view filled) override;
+    // Cancel answers `filled`.
+    std::optional<std::string> take_answer() override;
+    // Answers given ahead (a scripted run) are taken without showing the field.
     void queue(std::string answer) { m_answers.push_back(std::move(answer)); }
-    bool is_open() const { return m_open; }
-    bool quit_requested = false; // a page is never closed from its prompt
+
+    // The same small surface as the desktop's panel, which the page draws instead.
+    bool is_showing() const { return m_showing; }
+    bool has_answer() const;
+    void take(const SDL_Event&, std::optional<SDL_FPoint>) {}
+    std::string look(std::uint64_t) const { return {}; }
+    void paint(SDL_Renderer*, std::uint64_t) {}
+    double ms_to_blink(std::uint64_t) const { return std::numeric_limits<double>::infinity(); }
 
 private:
     std::deque<std::string> m_answers;
+    std::string m_filled;
     bool m_open = false;
+    bool m_showing = false;
 };
 
 } // namespace ml
