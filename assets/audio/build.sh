@@ -169,7 +169,7 @@ render() {
 effects() {
     python3 -B "$here/sfx.py" click "$work/click.f32"
     sox -R -t f32 -L -r $rate -c 1 "$work/click.f32" -b 16 -c 2 "$work/sfx_button.wav" \
-        lowpass 7000 norm -4
+        lowpass 7000 norm -2 pad 0.003 0
     encode sfx_button 9001
 
     # A small room around the laugh, and a slight spread between the ears.

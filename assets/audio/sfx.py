@@ -2,14 +2,14 @@
 """Synthesized sound effects, written as raw 32-bit float mono at 44.1 kHz.
 
   sfx.py click OUT    the interface's soft click
-  sfx.py laugh OUT    a short light laugh: a catch of breath, "ha"s, a giggle, a breath in
+  sfx.py laugh OUT    a short light laugh: a catch of breath, "ha"s slowing as it runs out, a giggle, a breath in
 
 The laugh is a small formant synthesizer: a glottal pulse train with jitter,
 shimmer and breath noise, shaped by five vocal-tract resonances of the vowel
 each syllable is laughed on; each syllable starts on an aspirated "h" through
-the same resonances. Syllables differ in vowel, pitch, length and spacing, as
+the same resonances, and the voice's harmonics above them carry its edge. Syllables differ in vowel, pitch, length and spacing, as
 a laugh rises with the joke and then runs out of breath; the breaths in are
-noise through a narrowed mouth. Every random number comes from a fixed seed.
+noise through a narrowed mouth, falling away above its resonance. Every random number comes from a fixed seed.
 """
 
 import array
@@ -46,24 +46,43 @@ class Resonator:
         return y
 
 
+class Lowpass:
+    """One pole: a gentle fall of 6 dB an octave above its corner."""
+
+    def __init__(self, corner):
+        self.k = 1 - math.exp(-2 * math.pi * corner / RATE)
+        self.y = 0.0
+
+    def __call__(self, x):
+        self.y += self.k * (x - self.y)
+        return self.y
+
+
 def click():
-    """A wooden tick: a short filtered noise edge over two quickly dying tones."""
+    """A soft wooden tick with a little body under it: a short noise edge over
+    three quickly dying tones, struck by a pulse a millisecond wide, so that it
+    rises from silence rather than jumping."""
     rng = random.Random(7)
-    n = int(0.09 * RATE)
-    tone_hi, tone_lo, noise = Resonator(), Resonator(), Resonator()
-    tone_hi.set(2300, 260)
-    tone_lo.set(820, 160)
-    noise.set(3200, 1800)
+    n = int(0.12 * RATE)
+    tone_hi, tone_mid, tone_lo, noise = Resonator(), Resonator(), Resonator(), Resonator()
+    tone_hi.set(2300, 300)
+    tone_mid.set(820, 150)
+    tone_lo.set(310, 70)
+    noise.set(2800, 1600)
+    strike = int(0.0012 * RATE)
     out = []
     for i in range(n):
         t = i / RATE
-        burst = rng.uniform(-1, 1) * math.exp(-t / 0.0016)
-        exc = 1.0 if i == 0 else 0.0
-        s = (0.55 * tone_hi(exc * 60) * math.exp(-t / 0.012)
-             + 0.45 * tone_lo(exc * 40) * math.exp(-t / 0.018)
-             + 0.35 * noise(burst))
+        # the finger's pulse: a raised cosine, zero at its first sample
+        exc = 0.5 * (1 - math.cos(2 * math.pi * i / strike)) if i < strike else 0.0
+        edge = min(1.0, i / strike)
+        burst = rng.uniform(-1, 1) * edge * math.exp(-t / 0.0022)
+        s = (0.42 * tone_hi(exc * 4.0) * math.exp(-t / 0.010)
+             + 0.50 * tone_mid(exc * 3.0) * math.exp(-t / 0.020)
+             + 0.60 * tone_lo(exc * 2.2) * math.exp(-t / 0.032)
+             + 0.22 * noise(burst))
         out.append(s)
-    fade = int(0.01 * RATE)
+    fade = int(0.03 * RATE)
     for i in range(fade):
         out[n - fade + i] *= 0.5 * (1 + math.cos(math.pi * (i + 1) / fade))
     peak = max(abs(s) for s in out)
@@ -74,36 +93,42 @@ def click():
 # smile of laughing: (frequency, bandwidth) in Hz. "a" as in "ha", "e" as in
 # "heh", "i" as in "hee".
 VOWELS = {
-    "a": [(980, 110), (1620, 130), (2950, 190), (4050, 280), (4900, 380)],
-    "e": [(660, 90), (2050, 120), (2880, 180), (4000, 260), (4900, 380)],
-    "i": [(420, 80), (2500, 130), (3150, 200), (4100, 280), (4900, 380)],
+    "a": [(980, 110), (1620, 130), (2950, 190), (4050, 280), (4900, 380), (6100, 600)],
+    "e": [(660, 90), (2050, 120), (2880, 180), (4000, 260), (4900, 380), (6200, 600)],
+    "i": [(420, 80), (2500, 130), (3150, 200), (4100, 280), (4900, 380), (6400, 650)],
 }
 
 # The laugh as a person does it: a catch of breath, a burst of "ha"s that
-# rise with the joke before they run down, a giggle, a long falling "haa",
-# then the breath back in. Each syllable: onset (s), aspiration (s), voiced
-# length (s), pitch at its start and end (Hz), level, vowel.
+# rise with the joke, then run down, each a little later and longer than the
+# one before as the breath gives out, a giggle, a long falling "haa", then the
+# breath back in. Each syllable: onset (s), aspiration (s), voiced length (s),
+# pitch at its start and end (Hz), level, vowel.
 SYLLABLES = [
-    (0.190, 0.024, 0.105, 540, 492, 1.00, "a"),
-    (0.372, 0.016, 0.078, 572, 530, 0.88, "a"),
-    (0.520, 0.014, 0.070, 518, 478, 0.80, "e"),
-    (0.655, 0.020, 0.088, 486, 452, 0.74, "a"),
-    (0.820, 0.030, 0.060, 540, 520, 0.66, "i"),
-    (0.930, 0.012, 0.052, 505, 488, 0.58, "i"),
-    (1.060, 0.040, 0.190, 450, 330, 0.62, "a"),
+    (0.190, 0.022, 0.088, 540, 496, 1.00, "a"),
+    (0.330, 0.016, 0.080, 574, 532, 0.90, "a"),
+    (0.468, 0.015, 0.082, 522, 484, 0.82, "e"),
+    (0.615, 0.020, 0.094, 490, 456, 0.75, "a"),
+    (0.782, 0.030, 0.070, 538, 516, 0.66, "i"),
+    (0.975, 0.016, 0.078, 500, 478, 0.58, "i"),
+    (1.200, 0.045, 0.210, 452, 328, 0.60, "a"),
 ]
 
 # Breaths in: start (s), length (s), level, the squeak of voice at its top
 # (Hz, 0 for none). Air drawn in goes through a narrowed, "i"-like mouth.
-INTAKES = [(0.020, 0.150, 1.6, 0), (1.345, 0.300, 1.4, 760)]
+INTAKES = [(0.020, 0.150, 1.6, 0), (1.500, 0.300, 1.4, 760)]
 
 
 def laugh():
     rng = random.Random(1789)
-    n = int(1.72 * RATE)
-    tract = [Resonator() for _ in range(5)]
-    air = Resonator()
-    air.set(6500, 4200)
+    n = int(1.86 * RATE)
+    tract = [Resonator() for _ in range(6)]
+    # Breath is not white: air through the mouth has a hollow peak of its own
+    # and falls away above it; the voice's edge rides above the vowel's
+    # resonances, where a cascade of them alone would lose it.
+    mouth, mouth_tilt = Resonator(), Lowpass(3200)
+    mouth.set(2400, 1500)
+    edge = Resonator()
+    edge.set(6000, 2600)
     out = [0.0] * n
     phase, jitter, shimmer, last_flow = 0.0, 1.0, 1.0, 0.0
     # Each syllable is a little louder or softer than planned, as breath allows.
@@ -155,8 +180,9 @@ def laugh():
                 phase -= 1.0
                 jitter = 1 + rng.gauss(0, 0.014)
                 shimmer = 1 + rng.gauss(0, 0.06)
-            # Rosenberg glottal flow; its slope is what reaches the ear.
-            op, cl = 0.45, 0.16
+            # Rosenberg glottal flow; its slope is what reaches the ear. A quick
+            # closure is what gives a laughing voice its upper harmonics.
+            op, cl = 0.45, 0.08
             if phase < op:
                 flow = 0.5 * (1 - math.cos(math.pi * phase / op))
             elif phase < op + cl:
@@ -174,8 +200,10 @@ def laugh():
         x = src + noise
         for r in tract:
             x = r(x)
-        # The breath's hiss above the vowel; an intake is mostly hiss.
-        out[i] = x + air(rng.gauss(0, 1) * (0.12 * (aspir + 0.15 * voiced) + 0.22 * inhale))
+        # The breath's hiss above the vowel, shaped by the mouth; an intake is
+        # mostly hiss. The voice's edge: its harmonics from 4 to 8 kHz.
+        hiss = mouth(mouth_tilt(rng.gauss(0, 1) * (0.35 * (aspir + 0.15 * voiced) + 0.6 * inhale)))
+        out[i] = x + hiss + 0.2 * edge(src)
     peak = max(abs(s) for s in out) or 1.0
     return [s / peak * 0.8 for s in out]
 
