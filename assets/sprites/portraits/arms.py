@@ -102,6 +102,7 @@ def forearm(svg, c, side, wx, wy, ey=ELBOW, width=26, cuff=True):
     d = "M%.1f %.1fL%.1f %.1f" % (ex, ey, wx, wy)
     svg.stroke(d, color=LINE, sw=width + 6)
     svg.stroke(d, color=col, sw=width)
+    svg.lit_stroke(d, width)
     # The fold at the elbow, in the sleeve's shadow tone.
     svg.stroke("M%.1f %.1fQ%.1f %.1f %.1f %.1f" % (ex - side * 2, ey - 12, ex + side * 8, ey, ex - side * 2, ey + 12),
                color=shade(col, 0.35), sw=2.2)

@@ -281,6 +281,15 @@ class Svg:
         if x0 < key[1] or x1 > rim[0]:
             self.path(d, gid, None)
 
+    def lit_stroke(self, d, sw):
+        """The same light over a stroked tube (the forearms), as wide as its colour."""
+        if self.light is None:
+            return
+        gid, lo, hi, key, rim = self.light["body"]
+        x0, _, x1, _ = self._bbox(d)
+        if x0 < key[1] or x1 > rim[0]:
+            self.stroke(d, color=gid, sw=sw)
+
     def fade(self, d):
         """The dark fade over the bottom of the frame, laid over the figure's lowest shape."""
         if self.fade_y is None:
