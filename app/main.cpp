@@ -3,6 +3,7 @@
 #include "app/map_command.hpp"
 #include "app/options.hpp"
 #include "app/script_driver.hpp"
+#include "app/warp.hpp"
 #include "game/chapters/story_stats.hpp"
 #include "game/game.hpp"
 #include "game/live_reload.hpp"
@@ -156,7 +157,53 @@ int check(const ml::options& o, const ml::game_content& content, const std::file
 }
 
 // The game in a window: played, or driven by a --script, or drawing the contact sheet.
-int run_window(const ml::options& o, ml::game_content& content, ml::input_recorder* recorder)
+// A save folder of the warp's own, so that playing on from the line never touches the player's save.
+std::optional<std::filesystem::path> make_warp_dir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "midnight-letters-warp-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(pattern);
+}
+
+struct warp_plan {
+    ml::warp_place place;
+    ml::warp_picks picks;
+    std::optional<std::filesystem::path> own_dir; // made for the warp, removed at the end
+};
+
+void remove_warp_dir(const std::optional<warp_plan>& warp)
+{
+    if (warp && warp->own_dir) {
+        std::error_code ec;
+        std::filesystem::remove_all(*warp->own_dir, ec);
+    }
+}
+
+// The window's game at the warp's line: the way to the chapter is played on the
+// recording back-end, which is quick, and the chapter itself in the window, so
+// its backdrop, music and lines read stand as they would.
+bool warp_window(ml::sdl_host& host, const ml::game_content& content, warp_plan& plan,
+                 const std::filesystem::path& save_dir)
+{
+    std::string error;
+    ml::headless_host scout(content, save_dir / "way");
+    bool ok = ml::play_to(scout, plan.place, plan.picks, true, error);
+    if (ok) {
+        ml::game_store(host.game()) = ml::game_store(scout.game());
+        const std::string out = ml::run_command(host, "scene " + plan.place.script->scene, 0);
+        ok = !out.starts_with("{\"error\"") && ml::play_to(host, plan.place, plan.picks, false, error, false);
+        error = ok || !error.empty() ? error : "--warp: " + out;
+    }
+    if (!ok) {
+        std::cerr << "midnight-letters: " << error << '\n';
+    }
+    return ok;
+}
+
+int run_window(const ml::options& o, ml::game_content& content, ml::input_recorder* recorder,
+               std::optional<warp_plan>& warp)
 {
     std::string error;
     const auto window = ml::sdl_window::open({"Midnight Letters", o.fullscreen}, error);
@@ -164,7 +211,11 @@ int run_window(const ml::options& o, ml::game_content& content, ml::input_record
         std::cerr << "midnight-letters: " << error << '\n';
         return 1;
     }
-    ml::sdl_host_options options{o.show_ads, o.data_dir, "Vantor", "Midnight Letters", ml::save_file_name, {}, {}};
+    std::optional<std::filesystem::path> data_dir = o.data_dir;
+    if (warp && !data_dir) {
+        data_dir = warp->own_dir;
+    }
+    ml::sdl_host_options options{o.show_ads, data_dir, "Vantor", "Midnight Letters", ml::save_file_name, {}, {}};
 #ifndef __EMSCRIPTEN__
     // The desktop reads its scripts from a folder, so F5 can read them again; a page
     // has its scripts packed in and F5 is the browser's.
@@ -176,6 +227,10 @@ int run_window(const ml::options& o, ml::game_content& content, ml::input_record
                       [&content](const ml::services& s) { return ml::make_world(content, s); });
     if (o.contact_sheet) {
         return host.contact_sheet(*o.contact_sheet);
+    }
+    if (warp && !warp_window(host, content, *warp, *data_dir)) {
+        remove_warp_dir(warp);
+        return 1;
     }
     std::ifstream script;
     if (o.script) {
@@ -199,6 +254,7 @@ int run_window(const ml::options& o, ml::game_content& content, ml::input_record
     if (recorder != nullptr) {
         recorder->finish();
     }
+    remove_warp_dir(warp);
     if (o.script) {
         return code;
     }
@@ -249,6 +305,33 @@ int main(int argc, char** argv)
         std::cout << ml::stats_report(ml::measure_game(content->chapters.scripts));
         return 0;
     }
+    std::optional<warp_plan> warp;
+    if (o.warp_choices && !o.warp) {
+        std::cerr << "midnight-letters: --warp-choices goes with --warp\n";
+        return 2;
+    }
+    if (o.warp) {
+        std::string error;
+        const auto target = ml::parse_warp(*o.warp, error);
+        const auto place = target ? ml::find_warp(*target, content->chapters.scripts, error) : std::nullopt;
+        const auto picks = o.warp_choices ? ml::parse_warp_choices(*o.warp_choices, error) : ml::warp_picks{};
+        if (!place || !picks) {
+            std::cerr << "midnight-letters: " << error << '\n';
+            return 2;
+        }
+        if (o.record) {
+            std::cerr << "midnight-letters: --warp cannot be recorded: a recording starts from a save file\n";
+            return 2;
+        }
+        warp = warp_plan{*place, *picks, std::nullopt};
+        if (!o.data_dir) {
+            warp->own_dir = make_warp_dir();
+            if (!warp->own_dir) {
+                std::cerr << "midnight-letters: --warp: cannot make a save folder of its own; give --data-dir DIR\n";
+                return 1;
+            }
+        }
+    }
     std::ofstream record_file;
     std::optional<ml::input_recorder> recorder;
     if (o.record) {
@@ -273,7 +356,18 @@ int main(int argc, char** argv)
             std::cerr << "midnight-letters: cannot start: " << bad.size() << " sound file(s) without a length\n";
             return 1;
         }
-        ml::headless_host host(*content, o.data_dir.value_or(std::filesystem::current_path()));
+        const std::filesystem::path data =
+            o.data_dir.value_or(warp && warp->own_dir ? *warp->own_dir : std::filesystem::current_path());
+        ml::headless_host host(*content, data);
+        if (warp) {
+            std::string error;
+            const bool there = ml::play_to(host, warp->place, warp->picks, false, error);
+            if (!there) {
+                std::cerr << "midnight-letters: " << error << '\n';
+                remove_warp_dir(warp);
+                return 1;
+            }
+        }
         if (recorder) {
             recorder->start(host.save_text(), ml::stamp_lines(ml::stamp_scripts(ML_VERSION, content->chapters_dir)));
             host.set_recorder(&*recorder);
@@ -283,7 +377,8 @@ int main(int argc, char** argv)
         if (recorder) {
             recorder->finish();
         }
+        remove_warp_dir(warp);
         return 0;
     }
-    return run_window(o, *content, recorder ? &*recorder : nullptr);
+    return run_window(o, *content, recorder ? &*recorder : nullptr, warp);
 }

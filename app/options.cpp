@@ -18,6 +18,9 @@ const char* const usage_text =
     "  --record FILE          write every input of the session to FILE as driver commands, to replay\n"
     "                         with --headless --data-dir DIR < FILE or --script FILE\n"
     "  --chapters DIR         read the chapter scripts from DIR, again whenever one is saved (and on F5)\n"
+    "  --warp FILE:LINE       start at that line of a chapter script (or FILE@LABEL), the store as a new\n"
+    "                         game's way to it leaves it; with its own save folder unless --data-dir\n"
+    "  --warp-choices LIST    the options that way takes: harbour=b,winter_ball=a, or b,a in order (else a)\n"
     "  --force                replay a recording even though it was made against other chapter scripts\n"
     "  --stats                print lines, words and reading time per chapter and for the whole game\n"
     "  --map DIR              draw the story's flow, a page a chapter and one for the game, into DIR\n"
@@ -118,6 +121,12 @@ options parse_options(const std::vector<std::string>& args)
             value(o.record);
         } else if (a == "--chapters") {
             value(o.chapters_dir);
+        } else if (a == "--warp" || a == "--warp-choices") {
+            std::optional<std::filesystem::path> v;
+            value(v);
+            if (v) {
+                (a == "--warp" ? o.warp : o.warp_choices) = v->string();
+            }
         } else if (a == "--force") {
             o.force = true;
         } else if (a == "--stats") {

@@ -23,6 +23,8 @@ struct options {
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> map_dir;
     std::optional<std::filesystem::path> chapters_dir;
+    std::optional<std::string> warp;         // FILE:LINE or FILE@LABEL
+    std::optional<std::string> warp_choices; // harbour=b,... or b,a
     std::string error;
 };
 

@@ -173,3 +173,46 @@ TEST(writer_tools, a_recording_says_what_it_ran_against_and_a_replay_against_cha
 }
 
 } // namespace ml
+
+namespace ml {
+
+TEST(writer_tools, warp_opens_a_line_with_the_store_a_way_to_it_leaves)
+{
+    // A line of chapter 2 after the harbour, by its line in the file.
+    const std::string two = test::read_text(std::string(ML_SOURCE_DIR) + "/game/chapters/chapter_02.txt");
+    const std::string text = "Don't look now, Sophia.";
+    const std::size_t at = two.find(text);
+    ASSERT_NE(at, std::string::npos);
+    const auto line = 1 + std::count(two.begin(), two.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    const auto warp = [&](const std::string& args) {
+        return test::run_program("echo state | " + std::string(ML_PROGRAM) + " " + assets + " --chapters " ML_SOURCE_DIR
+                                 "/game/chapters --headless " + args,
+                                 false);
+    };
+    struct case_ {
+        const char* choices;
+        const char* chris_love;
+    };
+    for (const case_& c : {case_{"", "\"chris_love\":1"}, case_{" --warp-choices harbour=b", "\"chris_love\":-1"},
+                           case_{" --warp-choices b", "\"chris_love\":-1"}}) {
+        const test::program_result r = warp("--warp chapter_02.txt:" + std::to_string(line) + c.choices);
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_TRUE(has(r.output, "\"scene\":\"myroom_chapter_02\"")) << r.output;
+        EXPECT_TRUE(has(r.output, "\"dialogue\":\"" + text)) << r.output;
+        EXPECT_TRUE(has(r.output, c.chris_love)) << c.choices << ": " << r.output;
+        EXPECT_TRUE(has(r.output, "\"current_chapter\":2")) << r.output;
+    }
+    // By label, at a choice: the question is up and its buttons stand.
+    const test::program_result choice = warp("--warp chapter_02.txt@harbour");
+    EXPECT_TRUE(has(choice.output, "\"dialogue\":\"The beam comes round again.")) << choice.output;
+    EXPECT_TRUE(has(choice.output, "{\"kind\":\"button_choice_b\"")) << choice.output;
+
+    const test::program_result unknown = warp("--warp chapter_02.txt@harbor");
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_TRUE(has(unknown.output, "--warp: chapter_02.txt has no label @harbor; did you mean 'harbour'?"))
+        << unknown.output;
+    EXPECT_TRUE(has(warp("--warp chapter_2.txt:3").output, "no chapter script chapter_2.txt; did you mean 'chapter_02.txt'?"));
+    EXPECT_TRUE(has(warp("--warp chapter_02.txt:x").output, "--warp takes a line number from 1"));
+}
+
+} // namespace ml
