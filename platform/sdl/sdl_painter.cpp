@@ -486,22 +486,103 @@ void sdl_painter::draw_text(const draw_call& c)
     SDL_RenderGeometry(m_renderer, t->tex, v, 5, indices, 12);
 }
 
-void sdl_painter::fill_polygon(const std::vector<SDL_FPoint>& points, SDL_Colour colour)
+namespace {
+
+// For each corner of a convex outline, the step inward that moves both of its
+// edges one pixel in (a mitred offset), so rings a given width apart stay that
+// width on the straight edges and the corners alike.
+std::vector<SDL_FPoint> inward_steps(const std::vector<SDL_FPoint>& pts)
 {
     SDL_FPoint centre{0, 0};
-    for (const SDL_FPoint& p : points) {
-        centre.x += p.x / static_cast<float>(points.size());
-        centre.y += p.y / static_cast<float>(points.size());
+    for (const SDL_FPoint& p : pts) {
+        centre.x += p.x / static_cast<float>(pts.size());
+        centre.y += p.y / static_cast<float>(pts.size());
     }
+    const std::size_t n = pts.size();
+    std::vector<SDL_FPoint> normals(n); // of the edge from i to i + 1, pointing in
+    for (std::size_t i = 0; i < n; ++i) {
+        const SDL_FPoint a = pts[i];
+        const SDL_FPoint b = pts[(i + 1) % n];
+        SDL_FPoint nrm{-(b.y - a.y), b.x - a.x};
+        const float len = std::sqrt(nrm.x * nrm.x + nrm.y * nrm.y);
+        if (len < 1e-4f) {
+            nrm = {centre.x - a.x, centre.y - a.y};
+            const float l2 = std::max(1e-4f, std::sqrt(nrm.x * nrm.x + nrm.y * nrm.y));
+            normals[i] = {nrm.x / l2, nrm.y / l2};
+            continue;
+        }
+        nrm = {nrm.x / len, nrm.y / len};
+        const SDL_FPoint mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        if (nrm.x * (centre.x - mid.x) + nrm.y * (centre.y - mid.y) < 0) {
+            nrm = {-nrm.x, -nrm.y};
+        }
+        normals[i] = nrm;
+    }
+    std::vector<SDL_FPoint> steps(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const SDL_FPoint e1 = normals[(i + n - 1) % n];
+        const SDL_FPoint e2 = normals[i];
+        SDL_FPoint m{e1.x + e2.x, e1.y + e2.y};
+        const float len = std::max(1e-4f, std::sqrt(m.x * m.x + m.y * m.y));
+        m = {m.x / len, m.y / len};
+        const float k = 1.0f / std::max(0.3f, m.x * e2.x + m.y * e2.y);
+        steps[i] = {m.x * k, m.y * k};
+    }
+    return steps;
+}
+
+SDL_FPoint along(SDL_FPoint p, SDL_FPoint step, float by)
+{
+    return {p.x + step.x * by, p.y + step.y * by};
+}
+
+// Rings of vertices at the given insets (pixels, negative outward) with their
+// opacities, joined into triangle strips between neighbours.
+void draw_rings(const std::vector<SDL_FPoint>& pts, const std::vector<SDL_FPoint>& steps,
+                const std::vector<std::pair<float, Uint8>>& rings, SDL_Colour colour, std::vector<SDL_Vertex>& v,
+                std::vector<int>& idx)
+{
+    const int n = static_cast<int>(pts.size());
+    const int base = static_cast<int>(v.size());
+    for (const auto& [inset, alpha] : rings) {
+        SDL_Colour c = colour;
+        c.a = alpha;
+        for (int i = 0; i < n; ++i) {
+            v.push_back({along(pts[static_cast<std::size_t>(i)], steps[static_cast<std::size_t>(i)], inset), c, {0, 0}});
+        }
+    }
+    for (std::size_t r = 0; r + 1 < rings.size(); ++r) {
+        const int a0 = base + static_cast<int>(r) * n;
+        const int b0 = a0 + n;
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            idx.insert(idx.end(), {a0 + i, a0 + j, b0 + i, b0 + i, a0 + j, b0 + j});
+        }
+    }
+}
+
+} // namespace
+
+// The plates' edges are antialiased by a one-pixel ring that fades to nothing
+// across the edge (the renderer blends vertex colours), at the window's own
+// pixel size, as the SVG sprites are by their rasterizer.
+void sdl_painter::fill_polygon(const std::vector<SDL_FPoint>& points, SDL_Colour colour)
+{
+    const auto steps = inward_steps(points);
     std::vector<SDL_Vertex> v;
-    v.push_back({centre, colour, {0, 0}});
-    for (const SDL_FPoint& p : points) {
-        v.push_back({p, colour, {0, 0}});
-    }
     std::vector<int> idx;
+    draw_rings(points, steps, {{-0.5f, 0}, {0.5f, colour.a}}, colour, v, idx);
+    // The inside: a fan from the centre over the inner ring.
     const int n = static_cast<int>(points.size());
+    SDL_FPoint centre{0, 0};
+    for (const SDL_FPoint& p : points) {
+        centre.x += p.x / static_cast<float>(n);
+        centre.y += p.y / static_cast<float>(n);
+    }
+    const int c = static_cast<int>(v.size());
+    v.push_back({centre, colour, {0, 0}});
     for (int i = 0; i < n; ++i) {
-        idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+        idx.insert(idx.end(), {c, n + i, n + (i + 1) % n});
     }
     SDL_RenderGeometry(m_renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                        static_cast<int>(idx.size()));
@@ -509,27 +590,16 @@ void sdl_painter::fill_polygon(const std::vector<SDL_FPoint>& points, SDL_Colour
 
 void sdl_painter::stroke_polygon(const std::vector<SDL_FPoint>& outer, float width, SDL_Colour colour)
 {
-    SDL_FPoint centre{0, 0};
-    for (const SDL_FPoint& p : outer) {
-        centre.x += p.x / static_cast<float>(outer.size());
-        centre.y += p.y / static_cast<float>(outer.size());
-    }
+    const auto steps = inward_steps(outer);
     std::vector<SDL_Vertex> v;
-    const int n = static_cast<int>(outer.size());
-    for (int i = 0; i < n; ++i) {
-        // The inner ring lies `width` inside along the direction to the centre.
-        const SDL_FPoint p = outer[static_cast<std::size_t>(i)];
-        const float dx = centre.x - p.x;
-        const float dy = centre.y - p.y;
-        const float len = std::max(0.001f, std::sqrt(dx * dx + dy * dy));
-        v.push_back({p, colour, {0, 0}});
-        v.push_back({{p.x + dx / len * width, p.y + dy / len * width}, colour, {0, 0}});
-    }
     std::vector<int> idx;
-    for (int i = 0; i < n; ++i) {
-        const int a = 2 * i;
-        const int b = 2 * ((i + 1) % n);
-        idx.insert(idx.end(), {a, b, a + 1, a + 1, b, b + 1});
+    if (width > 1.0f) {
+        draw_rings(outer, steps,
+                   {{-0.5f, 0}, {0.5f, colour.a}, {width - 0.5f, colour.a}, {width + 0.5f, 0}}, colour, v, idx);
+    } else {
+        // Thinner than a pixel: a pixel-wide line at the coverage it would have.
+        const auto a = static_cast<Uint8>(std::lround(colour.a * std::max(0.0f, width)));
+        draw_rings(outer, steps, {{width / 2 - 1, 0}, {width / 2, a}, {width / 2 + 1, 0}}, colour, v, idx);
     }
     SDL_RenderGeometry(m_renderer, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                        static_cast<int>(idx.size()));
