@@ -33,7 +33,19 @@ int draw_contact_sheet(SDL_Renderer* renderer, sdl_painter& painter, const asset
     constexpr int page_h = static_cast<int>(page_rows * cell_h);
     const int rows = static_cast<int>((cells.size() + columns - 1) / columns);
     const int pages_down = (rows + page_rows - 1) / page_rows;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, columns * static_cast<int>(cell_w), pages_down * page_h, 32,
+    // Below the pages, every wide picture, two cells wide, four to a row.
+    std::vector<const sprite_asset*> wides;
+    for (const auto& [name, s] : assets.sprites()) {
+        if (!s.wide_file.empty()) {
+            wides.push_back(&s);
+        }
+    }
+    constexpr int wide_columns = columns / 2;
+    const int wide_rows = static_cast<int>((wides.size() + wide_columns - 1) / wide_columns);
+    const int wide_top = pages_down * page_h;
+    constexpr int wide_cell_h = 200; // a 392 x 168 picture and its name under it
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, columns * static_cast<int>(cell_w),
+                                                      wide_top + wide_rows * wide_cell_h, 32,
                                                       SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, page_w, page_h, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, page_w, page_h);
@@ -82,12 +94,56 @@ int draw_contact_sheet(SDL_Renderer* renderer, sdl_painter& painter, const asset
             SDL_BlitSurface(page, nullptr, out, &at);
         }
     }
+    // The wide pictures' names, a page at a time, then the pictures themselves.
+    for (int wr = 0; wr < wide_rows; ++wr) {
+        for (int half = 0; half < 2; ++half) {
+            draw_list sheet;
+            for (int k = 0; k < wide_columns / 2; ++k) {
+                const std::size_t at = static_cast<std::size_t>(wr * wide_columns + half * (wide_columns / 2) + k);
+                if (at >= wides.size()) {
+                    continue;
+                }
+                const double cx = k * 2 * cell_w;
+                sheet.text("", cx + 6, 174, wides[at]->name + " (wide)", 0, 0,
+                           corner_colours::plain(colours::white), 1);
+            }
+            SDL_SetRenderDrawColor(renderer, 40, 44, 60, 255);
+            SDL_RenderClear(renderer);
+            painter.paint(sheet.calls());
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, page->pixels, page->pitch);
+            SDL_Rect src{0, 0, page_w, wide_cell_h};
+            SDL_Rect at{half * page_w, wide_top + wr * wide_cell_h, page_w, wide_cell_h};
+            SDL_SetSurfaceBlendMode(page, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(page, &src, out, &at);
+        }
+    }
+    for (std::size_t k = 0; k < wides.size(); ++k) {
+        const sprite_asset& s = *wides[k];
+        const double w = 2 * cell_w - 8;
+        const double h = s.wide_width > 0 ? w * s.wide_height / s.wide_width : w * 3 / 7;
+        const std::string path = (assets.root() / s.wide_file).string();
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        SDL_Surface* img = rw == nullptr ? nullptr : IMG_LoadSizedSVG_RW(rw, static_cast<int>(w), static_cast<int>(h));
+        if (rw != nullptr) {
+            SDL_RWclose(rw);
+        }
+        if (img == nullptr) {
+            std::cerr << "midnight-letters: " << path << ": " << IMG_GetError() << '\n';
+            continue;
+        }
+        const int col = static_cast<int>(k) % wide_columns;
+        const int row = static_cast<int>(k) / wide_columns;
+        SDL_Rect at{col * 2 * static_cast<int>(cell_w) + 4, wide_top + row * wide_cell_h + 4, img->w, img->h};
+        SDL_BlitSurface(img, nullptr, out, &at);
+        SDL_FreeSurface(img);
+    }
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_DestroyTexture(target);
     const bool ok = IMG_SavePNG(out, file.c_str()) == 0;
     SDL_FreeSurface(page);
     SDL_FreeSurface(out);
-    std::cout << (ok ? "wrote " : "could not write ") << file.string() << " (" << cells.size() << " images)\n";
+    std::cout << (ok ? "wrote " : "could not write ") << file.string() << " (" << cells.size() << " images, "
+              << wides.size() << " wide)\n";
     return ok ? 0 : 1;
 }
 
