@@ -22,6 +22,14 @@ TURN = (-10.0, 0.2, 46.0)
 CHIN = -9  # the chin follows the turn
 
 
+def hair_turn(c):
+    """The hair turns a little with the head: its middle (the parting, the
+    fringe) moves toward the turn while its outer edges stay, so it still
+    covers the face. Not mirrored, so each style keeps its own sides."""
+    k = 4.0 if c.get("mirror") else -4.0
+    return (k, -k / 50.0, 46.0)
+
+
 def face_path(rx=46, ry=55, jaw=0.55, cy=CY):
     """The face three-quarter to the left: the far cheek is a flatter curve and
     the chin sits toward it; the near side keeps its full width."""
@@ -504,14 +512,18 @@ def draw_figure(svg, c, blink=False):
     svg.warp = None
     svg.mirror = False
     ear_pencil(svg, c)
+    svg.warp = hair_turn(c)
     hair.front(svg, c)
+    svg.warp = None
     svg.mirror = bool(c.get("mirror"))
     svg.warp = TURN
     brows(svg, c)  # over the fringe, so the expression always reads
     glasses(svg, c)
     svg.warp = None
     svg.mirror = False
+    svg.warp = hair_turn(c)
     hair.on_top(svg, c)
+    svg.warp = None
     svg.use_head = False
     outfits.in_front(svg, c)
     arms.draw(svg, c)
