@@ -96,6 +96,8 @@ case "$mode" in
     mkdir -p build
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > build/configure.log 2>&1 || { cat build/configure.log; exit 1; }
     cmake --build build -j "$jobs" --target midnight-letters
+    echo "setup: bench/desktop_bench.sh $* runs on an Xvfb display of its own (:94 unless -d) and keeps every run"
+    echo "setup: and its screenshots in /tmp/ml-desktop-bench (unless -o DIR); the table is printed at the end"
     exec bench/desktop_bench.sh "$@"
     ;;
 esac
