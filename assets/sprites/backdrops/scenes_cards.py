@@ -181,7 +181,8 @@ def kettle_lane(c):
     rng = random.Random(30)
     c.rect(0, 0, 800, 600, c.vgrad(0, 470, [(0, mix(NIGHT0, INK, 0.3)), (0.5, NIGHT1), (1, mix(NIGHT2, PLUM, 0.35))]))
     stars(c, rng, 120, (10, 10, 790, 340), op=0.65)
-    crescent(c, 290, 200, 24)
+    # between the dark house and the buttons, under the title
+    crescent(c, 236, 214, 22)
     # the city falling away to the harbour, the lighthouse far off
     hill = mix(NIGHT1, PLUM, 0.25)
     c.path('M160 400 Q250 320 330 330 Q390 338 430 400 Z', hill)

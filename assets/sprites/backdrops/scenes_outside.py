@@ -57,8 +57,9 @@ def window_view(c):
     rng = random.Random(6)
     c.rect(0, 0, 800, 600, c.vgrad(0, 470, [(0, NIGHT0), (0.45, NIGHT1), (0.8, mix(NIGHT2, PLUM, 0.3)),
                                             (1, mix(PLUM, ROSE, 0.15))]))
-    stars(c, rng, 150, (30, 24, 770, 360), op=0.75, avoid=lambda x, y: (x - 420) ** 2 + (y - 205) ** 2 < 90 ** 2)
-    moon(c, 420, 205, 48, glow_op=0.4)
+    # The moon stands between the player's head and the choices, clear of both.
+    stars(c, rng, 150, (30, 24, 770, 360), op=0.75, avoid=lambda x, y: (x - 302) ** 2 + (y - 160) ** 2 < 60 ** 2)
+    moon(c, 302, 160, 30, glow_op=0.4)
     # thin clouds, their tops lit by the moon
     for (x, y, w, h, op) in [(90, 150, 220, 16, 0.55), (520, 262, 250, 14, 0.45), (280, 292, 180, 12, 0.4),
                              (600, 132, 150, 10, 0.35)]:
@@ -163,8 +164,9 @@ def harbour(c):
                     for _ in range(40))
     c.line(waves, mix(NIGHT3, ROSE, 0.3), 1.3, opacity=0.45)
 
-    # the lighthouse on its breakwater
+    # the lighthouse on its breakwater, left of the choices
     c.solo(True)
+    c.open(transform='translate(-212 0)')
     c.path('M360 392 L470 380 L560 384 L600 396 L360 396 Z', mix(NIGHT0, PLUM, 0.25))
     c.path(d_poly([(498, 384), (530, 384), (524, 252), (504, 252)]), mix(CREAM, PLUM, 0.3))
     bands = d_poly([(500.5, 330), (527.5, 330), (526.4, 306), (501.6, 306)]) + d_poly(
@@ -175,12 +177,13 @@ def harbour(c):
     c.rect(503, 230, 22, 18, AMBER_LT)
     c.path(d_poly([(500, 230), (528, 230), (514, 216)]) + d_rect(501, 236, 26, 2), mix(NIGHT0, PLUM, 0.2))
     c.glow(514, 238, 60, color=AMBER_LT, op=0.8)
-    c.poly([(525, 232), (800, 196), (800, 266), (525, 244)],
-           c.linear(525, 0, 800, 0, [(0, AMBER_LT, 0.3), (1, AMBER_LT, 0.02)]))
+    c.poly([(525, 232), (1012, 168), (1012, 292), (525, 244)],
+           c.linear(525, 0, 1012, 0, [(0, AMBER_LT, 0.3), (1, AMBER_LT, 0.02)]))
     c.poly([(503, 232), (300, 214), (300, 252), (503, 244)],
            c.linear(503, 0, 300, 0, [(0, AMBER_LT, 0.2), (1, AMBER_LT, 0)]))
     c.line('M508 386 v60 M520 386 v40', AMBER_LT, 3, opacity=0.25)
 
+    c.close()
     c.solo(False)
     # boats: two yachts at anchor, a small fishing boat with its lamp
     boat = mix(NIGHT0, PLUM, 0.3)
@@ -454,9 +457,10 @@ def sports(c):
                c.vgrad(150, 520, [(0, CREAM, 0.12), (1, CREAM, 0)]))
     c.glow(400, 450, 420, 110, color=mix(CREAM, MOSS, 0.3), op=0.18)
     # a ball waiting on the centre spot, a kit bag by the touchline
-    c.ellipse(402, 461, 11, 2.5, INK, opacity=0.4)
-    c.circle(400, 452, 9, CREAM)
-    c.path(d_poly([(397, 448), (403, 448), (405, 453), (400, 457), (395, 453)]), mix(NIGHT1, INK, 0.2))
+    # (off the spot, out of the notes' way up the middle)
+    c.ellipse(509, 479, 11, 2.5, INK, opacity=0.4)
+    c.circle(507, 470, 9, CREAM)
+    c.path(d_poly([(504, 466), (510, 466), (512, 471), (507, 475), (502, 471)]), mix(NIGHT1, INK, 0.2))
     c.ellipse(636, 500, 40, 6, INK, opacity=0.35)
     c.path(d_rrect(600, 470, 72, 30, 13), mix(TEAL, NIGHT1, 0.35))
     c.line('M618 472 Q636 452 654 472', mix(TEAL, NIGHT0, 0.6), 4)
@@ -635,7 +639,8 @@ def rooftop(c):
     rng = random.Random(10)
     c.rect(0, 0, 800, 420, c.vgrad(0, 420, [(0, NIGHT0), (0.55, NIGHT1), (1, mix(NIGHT2, PLUM, 0.45))]))
     stars(c, rng, 110, (10, 14, 790, 300), op=0.7)
-    crescent(c, 610, 190, 22)
+    # left of the choices, above the notes, clear of every head
+    crescent(c, 302, 156, 18)
     # the city: far towers, nearer roofs, the harbour's glow
     c.glow(200, 420, 360, 90, color=mix(AMBER, ROSE, 0.4), op=0.25)
     skyline(c, rng, -10, 810, 420, 60, 150, mix(NIGHT2, PLUM, 0.25), lit=AMBER, lit_p=0.16, wmin=30, wmax=60,
