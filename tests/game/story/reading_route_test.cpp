@@ -376,3 +376,36 @@ TEST_F(reading_fixture, the_history_reads_aloud_the_newest_line_in_its_view)
 }
 
 } // namespace ml
+
+namespace ml {
+
+TEST(reading_keys, while_the_name_prompt_is_open_s_and_the_reading_keys_do_not_reach_the_game)
+{
+    const std::string named = R"(
+chapter chapter_02
+scene   myroom_chapter_02
+number  2
+next    myroom_chapter_03
+label   "Chapter 02"
+title   " Test"
+music   bgm_calm_night
+0 line    story "Zero"
+1 name    story "Hello, {name}."
+2 line    story "Two"
+3 end
+4 exit
+)";
+    auto content = test::content_with({named});
+    test::game_session g{*content};
+    g.enter("myroom_chapter_02");
+    g.tap_anywhere();
+    g.tap_anywhere(); // the prompt opens
+    ASSERT_TRUE(g.w().is_asking());
+    for (const int k : {int{'S'}, key_codes::space, key_codes::enter, key_codes::right, key_codes::page_down}) {
+        g.key(k);
+    }
+    EXPECT_EQ(g.w().find_first_of<settings_panel>(), nullptr);
+    EXPECT_EQ(g.s().current_frame, 1);
+}
+
+} // namespace ml
