@@ -205,9 +205,11 @@ void settings_panel::on_draw(world& w, canvas& c)
             continue;
         }
         c.text(font, a.left + 14, ty, row_name(r), 0, 0, crossed, 1);
-        c.text_centred(font, value_left + 4, ty, "\u2039", corner_colours::plain(lamp), 1);
+        // The arrows a finger steps the value with, drawn large enough to aim at.
+        const std::string arrows(fonts::dialogue_150);
+        c.text_centred(arrows, value_left + 8, ty - 7, "\u2039", corner_colours::plain(lamp), 1);
         c.text_centred(font, (value_left + value_right) / 2, ty, row_value(w, r), corner_colours::plain(cream), 1);
-        c.text_centred(font, value_right - 8, ty, "\u203a", corner_colours::plain(lamp), 1);
+        c.text_centred(arrows, value_right - 12, ty - 7, "\u203a", corner_colours::plain(lamp), 1);
     }
     const std::string problem = reading(w).voice ? w.speech().problem() : "";
     if (!problem.empty()) {
