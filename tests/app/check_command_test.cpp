@@ -131,3 +131,11 @@ TEST(check_command, prints_warnings_with_the_errors_in_line_order_and_passes_on_
     EXPECT_NE(r.output.find("fonts checked, 2 warning(s)"), std::string::npos) << r.output;
     std::system(("rm -rf " + dir).c_str());
 }
+
+TEST(check_command, passes_a_new_chapter_written_without_numbers)
+{
+    const run_result r = run("--assets " ML_ASSETS_DIR " --check " ML_SOURCE_DIR "/tests/data/writer/new_chapter.txt");
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.output.rfind("ok: 1 chapter scripts (" ML_SOURCE_DIR "/tests/data/writer/new_chapter.txt)", 0), 0u)
+        << r.output;
+}
