@@ -242,6 +242,10 @@ class Svg:
 
     def shape(self, d, fill, shades=(), sw=3.0, stroke=LINE):
         """Fill, shadow shapes inside it, the light on it, then the outline over all."""
+        if fill and stroke and not shades and not self._lights(d):
+            # Nothing between the fill and the outline: one element draws both.
+            self.path(d, fill, stroke, sw)
+            return
         self.path(d, fill, None)
         for sd, sc in shades:
             self.path(sd, sc, None)
@@ -273,12 +277,21 @@ class Svg:
         ys = [p[1] for p in pts]
         return min(xs), min(ys), max(xs), max(ys)
 
-    def _lit(self, d):
+    def _lights(self, d):
+        """The light's gradient when it falls on this shape, else None."""
+        if self.light is None:
+            return None
         gid, lo, hi, key, rim = self.light["head" if self.use_head else "body"]
         x0, _, x1, _ = self._bbox(d)
         if x1 - x0 < 5:
-            return
+            return None
         if x0 < key[1] or x1 > rim[0]:
+            return gid
+        return None
+
+    def _lit(self, d):
+        gid = self._lights(d)
+        if gid:
             self.path(d, gid, None)
 
     def lit_stroke(self, d, sw):
