@@ -61,6 +61,7 @@ class Canvas:
         self.body = []
         self.keys = {}
         self.over = []       # drawn last, across the whole picture
+        self.side_dusk = 0.62  # how dark the wide picture's outer ends are
         self.solo_from = []  # body ranges that the wide picture's sides leave out
 
     # gradients -----------------------------------------------------------
@@ -168,8 +169,9 @@ class Canvas:
             skip.update(range(a, len(self.body) if b is None else b))
         body = '\n'.join(t for i, t in enumerate(self.body) if i not in skip)
         dusk = mix(NIGHT0, INK, 0.4)
-        left = self.linear(self.x0, 0, 0, 0, [(0, dusk, 0.62), (0.55, dusk, 0.3), (1, dusk, 0)])
-        right = self.linear(W, 0, self.x1, 0, [(0, dusk, 0), (0.45, dusk, 0.3), (1, dusk, 0.62)])
+        d = self.side_dusk
+        left = self.linear(self.x0, 0, 0, 0, [(0, dusk, d), (0.55, dusk, d * 0.48), (1, dusk, 0)])
+        right = self.linear(W, 0, self.x1, 0, [(0, dusk, 0), (0.45, dusk, d * 0.48), (1, dusk, d)])
         return ('<g transform="matrix(-1 0 0 1 0 0)">\n' + body + '\n</g>\n'
                 + '<g transform="matrix(-1 0 0 1 %d 0)">\n' % (2 * W) + body + '\n</g>\n'
                 + '<rect x="%d" y="0" width="%d" height="600" fill="%s"/>\n' % (self.x0, -self.x0, left)

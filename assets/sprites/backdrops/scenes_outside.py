@@ -497,6 +497,8 @@ def shop_icon(c, kind, x, y, s, col):
 
 def arcade(c):
     """The shopping arcade on Marlow Street: shop fronts under a glass roof."""
+    # a room in perspective folds into a corner at the sides: let it sink into the dark
+    c.side_dusk = 0.88
     rng = random.Random(9)
     v = Perspective(400, 320)
     far = 4.2

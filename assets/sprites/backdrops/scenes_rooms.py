@@ -509,6 +509,8 @@ def party(c):
 
 def library(c):
     """The university library at night: long tables under green lamps, shelves to the vault."""
+    # a room in perspective folds into a corner at the sides: let it sink into the dark
+    c.side_dusk = 0.88
     rng = random.Random(3)
     r = Perspective(400, 286)
     back = 2.7
@@ -630,6 +632,8 @@ def library(c):
 
 def hospital(c):
     """The hospital corridor at night: quiet, pale light, a window at the end."""
+    # a room in perspective folds into a corner at the sides: let it sink into the dark
+    c.side_dusk = 0.88
     rng = random.Random(17)
     r = Perspective(400, 300)
     back = 4.2
