@@ -473,6 +473,7 @@ void sdl_host::render()
 {
     m_painter.update_layout();
     m_painter.clear();
+    m_painter.paint_beyond(m_shown);
     m_painter.paint(m_shown);
     if (m_ads.card_visible) {
         m_painter.paint(sdl_ads::card(m_assets).calls());
@@ -530,6 +531,17 @@ SDL_FPoint sdl_host::finger_point(float fx, float fy) const
     return m_painter.to_scene(fx * static_cast<float>(ow), fy * static_cast<float>(oh));
 }
 
+void sdl_host::add_screen_press(SDL_FPoint p, bool down)
+{
+    // Beyond the scene is not the scene: a tap there reaches nothing, nor does its lift.
+    if (down) {
+        m_press_beyond = p.x < 0 || p.y < 0 || p.x >= 800 || p.y >= 600;
+    }
+    if (!m_press_beyond) {
+        add_press(p, down);
+    }
+}
+
 void sdl_host::add_press(SDL_FPoint p, bool down)
 {
     // The stand-in advert takes the tap that closes it; the reload's error panel takes every tap.
@@ -561,8 +573,8 @@ void sdl_host::pump(bool deliver)
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (deliver && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-                add_press(scene_point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
-                          e.type == SDL_MOUSEBUTTONDOWN);
+                add_screen_press(scene_point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)),
+                                 e.type == SDL_MOUSEBUTTONDOWN);
             }
             break;
         case SDL_FINGERDOWN:
@@ -580,7 +592,7 @@ void sdl_host::pump(bool deliver)
                 m_finger.reset();
             }
             if (deliver) {
-                add_press(finger_point(e.tfinger.x, e.tfinger.y), e.type == SDL_FINGERDOWN);
+                add_screen_press(finger_point(e.tfinger.x, e.tfinger.y), e.type == SDL_FINGERDOWN);
             }
             break;
         case SDL_KEYDOWN:

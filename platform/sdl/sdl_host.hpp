@@ -130,6 +130,8 @@ private:
     // While the name prompt shows, the window's keys, typing and taps are its own: true if it took this one.
     bool to_prompt(const SDL_Event& e);
     void add_press(SDL_FPoint p, bool down);
+    // A player's press or lift on the screen: only those on the scene reach the game.
+    void add_screen_press(SDL_FPoint p, bool down);
     void pump(bool deliver);
     bool is_over() const;
 
@@ -168,6 +170,7 @@ private:
     std::vector<input_event> m_events;
     bool m_quit = false;
     bool m_away = false;
+    bool m_press_beyond = false; // the press now held began beyond the scene
     bool m_dirty = true;
     bool m_card_shown = false;
     std::string m_prompt_look; // the prompt's panel as last presented

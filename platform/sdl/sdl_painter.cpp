@@ -80,6 +80,11 @@ sdl_painter::~sdl_painter()
             TTF_CloseFont(f.font);
         }
     }
+    for (auto& b : m_beyond) {
+        if (b.tex != nullptr) {
+            SDL_DestroyTexture(b.tex);
+        }
+    }
 }
 
 void sdl_painter::update_layout()
@@ -174,6 +179,8 @@ const font_asset* sdl_painter::font_asset_for(const std::string& name) const
 
 void sdl_painter::retry_missing_fonts()
 {
+    // Wide pictures still downloading are tried again too.
+    std::erase_if(m_beyond, [](const beyond_picture& b) { return b.tex == nullptr; });
     if (std::erase_if(m_fonts, [](const auto& f) { return f.second.font == nullptr; }) == 0) {
         return;
     }

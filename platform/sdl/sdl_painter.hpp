@@ -34,6 +34,13 @@ public:
     void paint(const std::vector<draw_call>& calls);
     // Paints within whatever clip rectangle the caller has set.
     void paint_unclipped(const std::vector<draw_call>& calls);
+    // The screen beyond the scene (a wide or tall window): the scene's backdrop
+    // continued, its wide picture where it has one, else a darkened blur of its
+    // own edges, and the scene's full-screen veils over it. Nothing else of the
+    // frame is drawn there.
+    void paint_beyond(const std::vector<draw_call>& calls);
+    // The output rectangle the scene takes, in pixels.
+    SDL_FRect scene_area() const { return scene_rect(0, 0, 800, 600); }
 
     // Scene point of an output pixel.
     SDL_FPoint to_scene(float px, float py) const;
@@ -81,6 +88,8 @@ private:
     void draw_text(const draw_call& c);
     void draw_rect(const draw_call& c, bool rounded);
     void prefetch();
+    // A picture for beyond the scene (the blur, a wide picture), kept by file and pixel size.
+    SDL_Texture* beyond_texture(const std::string& file, int width, int height);
     void fill_polygon(const std::vector<SDL_FPoint>& points, SDL_Colour colour);
     void stroke_polygon(const std::vector<SDL_FPoint>& points, float width, SDL_Colour colour);
 
@@ -103,6 +112,14 @@ private:
     std::map<sprite_key, texture> m_sprites;
     std::map<text_key, texture> m_texts;
     raster_worker m_worker;
+    struct beyond_picture {
+        std::string file;
+        int width = 0;
+        int height = 0;
+        SDL_Texture* tex = nullptr; // null: could not be drawn (a late file not there yet)
+        std::uint64_t used = 0;
+    };
+    std::vector<beyond_picture> m_beyond;
 };
 
 } // namespace ml
