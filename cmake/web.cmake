@@ -85,18 +85,22 @@ set(ML_SVG_PREVIEW "" CACHE FILEPATH "A desktop build's svg_preview, to draw the
 set(WEB_ICON_COMMANDS COMMAND ${CMAKE_COMMAND} -E copy ${ML_WEB_ICON_SVG} ${CMAKE_BINARY_DIR}/icon.svg)
 if(ML_SVG_PREVIEW)
   list(APPEND WEB_ICON_COMMANDS
-    COMMAND ${ML_SVG_PREVIEW} ${CMAKE_BINARY_DIR}/icon-192.png 1 ${ML_WEB_ICON_SVG}
-    COMMAND ${ML_SVG_PREVIEW} ${CMAKE_BINARY_DIR}/icon-512.png 2.6667 ${ML_WEB_ICON_SVG})
+    COMMAND ${ML_SVG_PREVIEW} --icon 180 ${CMAKE_BINARY_DIR}/icon-180.png ${ML_WEB_ICON_SVG}
+    COMMAND ${ML_SVG_PREVIEW} --icon 192 ${CMAKE_BINARY_DIR}/icon-192.png ${ML_WEB_ICON_SVG}
+    COMMAND ${ML_SVG_PREVIEW} --icon 512 ${CMAKE_BINARY_DIR}/icon-512.png ${ML_WEB_ICON_SVG}
+    COMMAND ${ML_SVG_PREVIEW} --icon 512 ${CMAKE_BINARY_DIR}/icon-maskable-512.png
+            ${CMAKE_SOURCE_DIR}/platform/sdl/web/icon-maskable.svg)
 endif()
 
+# The site alone, to publish, is build-web/site/ (and build-web/midnight-letters-web.zip).
 add_custom_command(
-  OUTPUT ${CMAKE_BINARY_DIR}/files.js
+  OUTPUT ${CMAKE_BINARY_DIR}/site/files.js
   ${WEB_PAGE_COPY}
   ${WEB_ICON_COMMANDS}
-  COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR} "-DLATE=${WEB_LATE_FILES}"
+  COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR} -DOUT=${CMAKE_BINARY_DIR}/site "-DLATE=${WEB_LATE_FILES}"
           -P ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
-  DEPENDS midnight-letters ${WEB_PAGE_SOURCES} ${ML_WEB_ICON_SVG} ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
+  DEPENDS midnight-letters ${WEB_PAGE_SOURCES} ${ML_WEB_ICON_SVG} ${CMAKE_SOURCE_DIR}/platform/sdl/web/icon-maskable.svg ${ML_SVG_PREVIEW} ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
           ${ASSET_OUT}/.files.stamp ${AUDIO_DEPS}
   COMMENT "Laying out the web page"
   VERBATIM)
-add_custom_target(web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/files.js)
+add_custom_target(web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/site/files.js)

@@ -1,10 +1,13 @@
-# Writes SITE/files.js: the site's files for the offline cache, the late ones
-# the page fetches after its first frame, and a version made from all their
-# contents. Run by the build after each link: cmake -DSITE=DIR -DLATE=GLOBS -P web_files.cmake
+# Lays out the site in OUT from the build folder SITE: the page, the program,
+# its data and the late files, each compressible one also as .br and .gz beside
+# it; files.js with every file's hash and size; and SITE/midnight-letters-web.zip
+# of the site (index.html at its root, as game portals take it). Run by the
+# build after each link: cmake -DSITE=DIR -DOUT=DIR -DLATE=GLOBS -P web_files.cmake
 
-set(page index.html page.js page.css files.js sw.js manifest.webmanifest icon.svg
-  midnight-letters.js midnight-letters.wasm midnight-letters.data)
-foreach(icon icon-192.png icon-512.png)
+set(page index.html page.js access.js page.css sw.js manifest.webmanifest icon.svg)
+# What the first frame needs, in the order the page starts them.
+set(first midnight-letters.js midnight-letters.data midnight-letters.wasm)
+foreach(icon icon-180.png icon-192.png icon-512.png icon-maskable-512.png)
   if(EXISTS ${SITE}/${icon})
     list(APPEND page ${icon})
   endif()
@@ -17,16 +20,29 @@ foreach(glob IN LISTS LATE)
   list(APPEND late ${found})
 endforeach()
 
+file(MAKE_DIRECTORY ${OUT})
+set(kept files.js)
 set(digest "")
-foreach(f IN LISTS page late)
-  if(f STREQUAL "files.js")
-    continue()
-  endif()
+set(hashes "")
+set(sizes "")
+foreach(f IN LISTS page first late)
   if(NOT EXISTS ${SITE}/${f})
     message(FATAL_ERROR "web page: ${SITE}/${f} is missing")
   endif()
-  file(SHA256 ${SITE}/${f} h)
+  get_filename_component(dir ${OUT}/${f} DIRECTORY)
+  file(MAKE_DIRECTORY ${dir})
+  file(COPY_FILE ${SITE}/${f} ${OUT}/${f} ONLY_IF_DIFFERENT)
+  list(APPEND kept ${f})
+  file(SHA256 ${OUT}/${f} h)
+  string(SUBSTRING ${h} 0 16 h)
+  file(SIZE ${OUT}/${f} size)
   string(APPEND digest "${f} ${h}\n")
+  if(hashes)
+    string(APPEND hashes ",\n    ")
+    string(APPEND sizes ",\n    ")
+  endif()
+  string(APPEND hashes "\"${f}\": \"${h}\"")
+  string(APPEND sizes "\"${f}\": ${size}")
 endforeach()
 string(SHA256 version "${digest}")
 string(SUBSTRING ${version} 0 16 version)
@@ -41,19 +57,75 @@ function(js_list out)
   endforeach()
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
+js_list(first_js ${first})
 js_list(late_js ${late})
-js_list(all_js ./ ${page} ${late})
+js_list(all_js ./ ${page} files.js ${first} ${late})
 
-file(WRITE ${SITE}/files.js.new "// Made by the build (cmake/web_files.cmake).
+file(WRITE ${OUT}/files.js.new "// Made by the build (cmake/web_files.cmake).
 self.ML_FILES = {
   version: \"${version}\",
+  first: [
+    ${first_js}
+  ],
   late: [
     ${late_js}
   ],
   all: [
     ${all_js}
-  ]
+  ],
+  // Each file's own hash: an update fetches only the files whose hash changed.
+  files: {
+    \"./\": \"${version}\",
+    \"files.js\": \"${version}\",
+    ${hashes}
+  },
+  // Bytes of each file as the page reads it (after any transfer compression).
+  sizes: {
+    ${sizes}
+  }
 };
 ")
-file(COPY_FILE ${SITE}/files.js.new ${SITE}/files.js ONLY_IF_DIFFERENT)
-file(REMOVE ${SITE}/files.js.new)
+file(COPY_FILE ${OUT}/files.js.new ${OUT}/files.js ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}/files.js.new)
+
+# Nothing else in the site: files of an older build go.
+file(GLOB_RECURSE present RELATIVE ${OUT} ${OUT}/*)
+foreach(f IN LISTS present)
+  string(REGEX REPLACE "\\.(br|gz)$" "" base "${f}")
+  list(FIND kept "${base}" at)
+  if(at LESS 0)
+    file(REMOVE ${OUT}/${f})
+  endif()
+endforeach()
+
+# Compressed twins, for servers that send them to browsers that take them.
+find_program(BROTLI brotli)
+find_program(GZIP gzip)
+if(NOT BROTLI)
+  message(WARNING "web page: brotli is not installed, so the site has no .br files")
+endif()
+foreach(f IN LISTS kept)
+  if(NOT f MATCHES "\\.(html|js|css|json|webmanifest|wasm|data|svg|txt|ttf|otf)$")
+    continue()
+  endif()
+  if(GZIP AND (NOT EXISTS ${OUT}/${f}.gz OR ${OUT}/${f} IS_NEWER_THAN ${OUT}/${f}.gz))
+    execute_process(COMMAND ${GZIP} -9 -n -c ${OUT}/${f} OUTPUT_FILE ${OUT}/${f}.gz RESULT_VARIABLE r)
+    if(NOT r EQUAL 0)
+      message(FATAL_ERROR "web page: gzip ${f} failed")
+    endif()
+  endif()
+  if(BROTLI AND (NOT EXISTS ${OUT}/${f}.br OR ${OUT}/${f} IS_NEWER_THAN ${OUT}/${f}.br))
+    execute_process(COMMAND ${BROTLI} -q 11 -f -o ${OUT}/${f}.br ${OUT}/${f} RESULT_VARIABLE r)
+    if(NOT r EQUAL 0)
+      message(FATAL_ERROR "web page: brotli ${f} failed")
+    endif()
+  endif()
+endforeach()
+
+# The zip a portal takes: the plain files, index.html at its root.
+file(REMOVE ${SITE}/midnight-letters-web.zip)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${SITE}/midnight-letters-web.zip --format=zip ${kept}
+  WORKING_DIRECTORY ${OUT} RESULT_VARIABLE r)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "web page: cannot write ${SITE}/midnight-letters-web.zip")
+endif()

@@ -3,8 +3,8 @@
 # it or runs every test:
 #   tools/setup.sh play [game options]
 #   tools/setup.sh test
-#   tools/setup.sh web          the browser version, into build-web/
-#   tools/setup.sh serve [--port N]   serve build-web/ on 127.0.0.1
+#   tools/setup.sh web          the browser version: the site in build-web/site/, its zip build-web/midnight-letters-web.zip
+#   tools/setup.sh serve [--port N]   serve build-web/site/ on 127.0.0.1
 #   tools/setup.sh bench [-r RUNS]   the desktop figures beside a bare SDL2 program (bench/README.md)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,7 +32,7 @@ if [ "$mode" = test ]; then
 fi
 # The browser version's tools: emscripten, and Chromium and Node for its tests.
 case "$mode" in
-  web | serve | test) packages+=(emscripten chromium nodejs) ;;
+  web | serve | test) packages+=(emscripten chromium nodejs brotli) ;;
 esac
 # The desktop benchmark (bench/desktop_bench.sh) runs the game under its own X server.
 if [ "$mode" = bench ]; then
@@ -80,7 +80,7 @@ case "$mode" in
     bash tools/web/test.sh
     ;;
   web | serve)
-    if [ "$mode" = web ] || [ ! -f build-web/index.html ]; then
+    if [ "$mode" = web ] || [ ! -f build-web/site/index.html ]; then
       # The desktop build's SVG renderer draws the page's icon.
       mkdir -p build
       cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > build/configure.log 2>&1 || { cat build/configure.log; exit 1; }
@@ -88,7 +88,7 @@ case "$mode" in
       bash tools/web/build.sh
     fi
     if [ "$mode" = serve ]; then
-      exec node tools/web/serve.mjs build-web "$@"
+      exec node tools/web/serve.mjs build-web/site "$@"
     fi
     ;;
   bench)

@@ -2,6 +2,8 @@
 // loader), so an artist sees what the game shows. Usage:
 //   svg_preview OUT.png SCALE FILE.svg [FILE.svg ...]
 // Several files are laid side by side on a grey checker, each at SCALE.
+//   svg_preview --icon SIZE OUT.png FILE.svg
+// draws one picture at exactly SIZE x SIZE pixels on transparency (a home-screen icon).
 //   svg_preview --centre SCALE IMAGE.svg WIDE.svg
 // checks that WIDE.svg, drawn at SCALE, holds IMAGE.svg exactly at its centre.
 #include <SDL.h>
@@ -80,8 +82,37 @@ int check_centre(double scale, const char* image_file, const char* wide_file)
 
 } // namespace
 
+int draw_icon(int size, const char* out, const char* file)
+{
+    if (size < 16 || size > 4096) {
+        std::fprintf(stderr, "--icon takes a size of 16 to 4096 pixels\n");
+        return 2;
+    }
+    SDL_RWops* rw = SDL_RWFromFile(file, "rb");
+    SDL_Surface* s = rw == nullptr ? nullptr : IMG_LoadSizedSVG_RW(rw, size, size);
+    if (rw != nullptr) {
+        SDL_RWclose(rw);
+    }
+    SDL_Surface* rgba = s == nullptr ? nullptr : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (rgba == nullptr || rgba->w != size || rgba->h != size) {
+        std::fprintf(stderr, "%s: cannot draw it at %d x %d: %s\n", file, size, size, IMG_GetError());
+        SDL_FreeSurface(rgba);
+        return 1;
+    }
+    const int ok = IMG_SavePNG(rgba, out);
+    if (ok != 0) {
+        std::fprintf(stderr, "%s: %s\n", out, IMG_GetError());
+    }
+    SDL_FreeSurface(rgba);
+    return ok == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc == 5 && std::string_view(argv[1]) == "--icon") {
+        return draw_icon(std::atoi(argv[2]), argv[3], argv[4]);
+    }
     if (argc == 5 && std::string_view(argv[1]) == "--centre") {
         return check_centre(std::atof(argv[2]), argv[3], argv[4]);
     }

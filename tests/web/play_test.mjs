@@ -10,7 +10,7 @@ import { strict as assert } from 'node:assert';
 import { existsSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
-const site = resolve(process.argv[2] || 'build-web');
+const site = resolve(process.argv[2] || 'build-web/site');
 if (!existsSync(join(site, 'index.html'))) {
   console.error(`${join(site, 'index.html')} is missing: build the web version first`);
   process.exit(1);
@@ -170,8 +170,12 @@ try {
 
   await check('the back gesture is Backspace; ending the game shows the end screen, and a tap plays again', async () => {
     await g.waitScene('myroom_chapter_02');
-    // Backspace in a chapter restarts from the splash; on the splash it ends the game.
+    // Backspace in a chapter restarts from the splash once the player says Leave; on the splash it ends the game.
     await page.evaluate('history.back()');
+    await page.until('midnightLetters.page().leaveOpen', { what: 'the question before leaving the chapter' });
+    const leave = await page.evaluate(`(() => { const r = document.getElementById('leave-go').getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
+    await page.tap(leave.x, leave.y);
     await g.waitScene('myroom_splash');
     await g.tapScene(400, 300); // the touch that gives the back gesture a page entry again
     await page.until('midnightLetters.page().historyArmed', { what: 'a history entry for the back gesture' });

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the browser version into build-web/ with Debian's emscripten; the page
-# is build-web/index.html. SDL's libraries are built from source on the way:
-# from ../shared/web-deps (or $ML_WEB_DEPS_DIR) when those tarballs are there,
+# Builds the browser version with Debian's emscripten in build-web/; the site
+# alone is build-web/site/ (its page index.html), zipped as
+# build-web/midnight-letters-web.zip. SDL's libraries are built from source on
+# the way: from ../shared/web-deps (or $ML_WEB_DEPS_DIR) when those tarballs are there,
 # else cloned from upstream at pinned commits.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -23,4 +24,4 @@ fi
 jobs="${ML_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 emcmake cmake -S . -B build-web "${args[@]}"
 cmake --build build-web -j "$jobs"
-echo "The browser version is in build-web/ (tools/setup.sh serve serves it)."
+echo "The browser version is in build-web/site/ and build-web/midnight-letters-web.zip (tools/setup.sh serve serves it)."

@@ -10,7 +10,7 @@ import { serve } from './serve.mjs';
 import { readFileSync, writeFileSync, mkdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
-const site = resolve(process.argv[2] || 'build-web');
+const site = resolve(process.argv[2] || 'build-web/site');
 const shots = process.argv[3] ? resolve(process.argv[3]) : null;
 if (shots) mkdirSync(shots, { recursive: true });
 

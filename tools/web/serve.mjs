@@ -1,8 +1,11 @@
-// Serves a built web folder on 127.0.0.1 only, as a plain static server would.
+// Serves a built web folder on 127.0.0.1 only, as a plain static server would:
+// a file's .br or .gz twin with Content-Encoding when the browser takes it, and
+// an ETag so that a browser asking again gets "not modified" for an unchanged file.
 //   node tools/web/serve.mjs [DIR] [--port N]      (tools/setup.sh serve)
 // Also imported by the browser tests, which read its count of bytes sent.
 import { createServer } from 'node:http';
 import { createReadStream, statSync } from 'node:fs';
+import { createHash } from 'node:crypto';
 import { resolve, extname, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -12,6 +15,16 @@ const types = {
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
   '.svg': 'image/svg+xml', '.ttf': 'font/ttf', '.otf': 'font/otf', '.ogg': 'audio/ogg', '.txt': 'text/plain',
 };
+
+// Whether an Accept-Encoding header takes this coding (and not at q=0).
+export function takes(accepts, coding) {
+  return accepts.split(',').some((part) => {
+    const [name, ...params] = part.trim().split(';').map((p) => p.trim());
+    if (name.toLowerCase() !== coding) return false;
+    const q = params.find((p) => p.startsWith('q='));
+    return !q || Number(q.slice(2)) > 0;
+  });
+}
 
 export function serve(dir, port = 0) {
   const root = resolve(dir);
@@ -41,19 +54,48 @@ export function serve(dir, port = 0) {
       res.writeHead(st ? 405 : 404, { 'Content-Type': 'text/plain' }).end(st ? 'method not allowed' : 'not found');
       return;
     }
-    res.writeHead(200, {
+    const accepts = String(req.headers['accept-encoding'] || '');
+    let sent = file;
+    let encoding = null;
+    let size = st.size;
+    for (const [word, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+      if (!takes(accepts, word)) continue;
+      let twin = null;
+      try {
+        twin = statSync(file + suffix);
+      } catch {
+        twin = null;
+      }
+      if (twin && twin.isFile() && twin.mtimeMs >= st.mtimeMs) {
+        sent = file + suffix;
+        encoding = word;
+        size = twin.size;
+        break;
+      }
+    }
+    const tag = '"' + createHash('sha1').update(`${st.size}-${st.mtimeMs}-${encoding || ''}`).digest('hex').slice(0, 20) + '"';
+    const headers = {
       'Content-Type': types[extname(file)] || 'application/octet-stream',
-      'Content-Length': st.size,
       // Always ask: the service worker is what keeps files for offline play.
       'Cache-Control': 'no-cache',
-    });
-    stats.requests.push({ path, bytes: st.size, at: Date.now() });
+      ETag: tag,
+      Vary: 'Accept-Encoding',
+    };
+    if (req.headers['if-none-match'] === tag) {
+      stats.requests.push({ path, bytes: 0, at: Date.now(), status: 304 });
+      res.writeHead(304, headers).end();
+      return;
+    }
+    if (encoding) headers['Content-Encoding'] = encoding;
+    headers['Content-Length'] = size;
+    res.writeHead(200, headers);
+    stats.requests.push({ path, bytes: size, at: Date.now(), encoding });
     if (req.method === 'HEAD') {
       res.end();
       return;
     }
-    stats.bytes += st.size;
-    createReadStream(file).pipe(res);
+    stats.bytes += size;
+    createReadStream(sent).pipe(res);
   });
   return new Promise((ok, fail) => {
     server.once('error', fail);
@@ -64,7 +106,7 @@ export function serve(dir, port = 0) {
 if (process.argv[1] && fileURLToPath(import.meta.url) === resolve(process.argv[1])) {
   const args = process.argv.slice(2);
   let port = 8080;
-  let dir = 'build-web';
+  let dir = 'build-web/site';
   for (let i = 0; i < args.length; i++) {
     if (args[i] === '--port') port = Number(args[++i]);
     else dir = args[i];

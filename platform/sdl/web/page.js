@@ -20,6 +20,11 @@ const mlWeb = {
   syncing: null,
   away: document.visibilityState === 'hidden', // the page is hidden: no sound, no ticks
   presents: 0,         // frames presented, and when the last one was
+  leaveOpen: false,    // "Leave this chapter?" is asked
+  upright: false,      // the player chose to play with the phone upright
+  fullScreenTried: false,
+  fullScreenAsked: 0,
+  savedShown: 0,
   lastPresentAt: 0,
 };
 window.mlWeb = mlWeb;
@@ -35,13 +40,86 @@ var Module = {
   preRun: [mountSave, placeLateFiles],
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
-  setStatus: (text) => {
-    const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-    byId('loading-detail').textContent = m ? ' ' + Math.round(100 * m[1] / m[2]) + ' %' : '';
-  },
   onAbort: (what) => fail('The game stopped: ' + what),
 };
 window.Module = Module;
+
+// ---- the first download -----------------------------------------------------
+
+// Everything the first frame needs (files.js lists it with each file's size)
+// is fetched here at once, in parallel, and counted as it arrives, so the bar
+// tells the truth about all of it: the code, the program and its data. The
+// program compiles while it streams in; the code runs once it and the data
+// are here, and finds the data waiting instead of fetching it again.
+const firstLoad = { total: 0, loaded: 0, packages: {} };
+mlWeb.firstLoad = firstLoad;
+
+function showProgress() {
+  const share = firstLoad.total > 0 ? Math.min(1, firstLoad.loaded / firstLoad.total) : 0;
+  byId('loading-fill').style.width = (100 * share).toFixed(1) + '%';
+  byId('loading-bar').setAttribute('aria-valuenow', String(Math.round(100 * share)));
+  const mb = (n) => (n / 1e6).toFixed(1);
+  byId('loading-detail').textContent = share >= 1 ? 'Starting…' : mb(firstLoad.loaded) + ' of ' + mb(firstLoad.total) + ' MB';
+}
+
+// A stream of the file as it arrives (read at once, whoever reads it later).
+function download(path) {
+  let controller;
+  const stream = new ReadableStream({ start(c) { controller = c; } });
+  fetch(path).then(async (r) => {
+    if (!r.ok) throw new Error(path + ': ' + r.status + ' ' + r.statusText);
+    const reader = r.body.getReader();
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      firstLoad.loaded += value.byteLength;
+      showProgress();
+      controller.enqueue(value);
+    }
+    controller.close();
+  }).catch((e) => {
+    controller.error(e);
+    fail('The game could not be downloaded (' + e.message + ')');
+  });
+  return stream;
+}
+
+function startFirstLoad() {
+  const list = (self.ML_FILES && self.ML_FILES.first) || [];
+  const sizes = (self.ML_FILES && self.ML_FILES.sizes) || {};
+  firstLoad.total = list.reduce((sum, f) => sum + (sizes[f] || 0), 0);
+  showProgress();
+  const code = [];
+  const waits = [];
+  for (const path of list) {
+    const stream = download(path);
+    if (path.endsWith('.wasm')) {
+      Module.instantiateWasm = (imports, receive) => {
+        const response = new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
+        const made = WebAssembly.instantiateStreaming
+          ? WebAssembly.instantiateStreaming(response, imports)
+          : response.arrayBuffer().then((b) => WebAssembly.instantiate(b, imports));
+        made.then((r) => receive(r.instance, r.module), (e) => fail('The game could not start: ' + e));
+        return {};
+      };
+    } else if (path.endsWith('.js')) {
+      code.push(new Response(stream).text());
+    } else {
+      waits.push(new Response(stream).arrayBuffer().then((b) => { firstLoad.packages[path] = b; }));
+    }
+  }
+  Module.getPreloadedPackage = (name) => {
+    const b = firstLoad.packages[name.replace(/^.*\//, '')];
+    return b || null;
+  };
+  Promise.all([Promise.all(code), Promise.all(waits)]).then(([texts]) => {
+    for (const text of texts) {
+      const script = document.createElement('script');
+      script.text = text;
+      document.body.appendChild(script);
+    }
+  }, () => { /* already said by fail() */ });
+}
 
 function fail(message) {
   const f = byId('failed');
@@ -167,9 +245,11 @@ for (const type of ['contextmenu', 'selectstart', 'dblclick', 'gesturestart', 'd
 function onUserGesture(e) {
   if (inPrompt(e.target)) return;
   startSound();
-  if (!mlWeb.historyArmed && !mlWeb.ended) {
-    history.pushState({ midnightLetters: true }, '');
-    mlWeb.historyArmed = true;
+  if (!mlWeb.leaveOpen) armHistory();
+  // The first tap on a phone also asks for the whole screen.
+  if (!mlWeb.fullScreenTried && isPhone() && (e.type === 'touchend' || e.type === 'pointerup')) {
+    mlWeb.fullScreenTried = true;
+    goFullScreen();
   }
 }
 document.addEventListener('pointerdown', (e) => {
@@ -180,14 +260,194 @@ document.addEventListener('keydown', (e) => { if (!inPrompt(e.target)) onUserGes
 
 // The phone's back gesture or button is the game's Backspace. On the end
 // screen it leaves the page as a player expects.
+// In a chapter it asks first, since nothing read since the chapter began is
+// kept and an edge swipe makes it by accident; elsewhere it acts at once.
 window.addEventListener('popstate', () => {
   mlWeb.historyArmed = false;
   if (mlWeb.ended) {
     history.back();
     return;
   }
+  if (inChapter()) {
+    showLeave(true);
+    return;
+  }
   mlWeb.keys.push(8);
 });
+
+function inChapter() {
+  try {
+    return !!window.midnightLetters.state().chapter;
+  } catch (e) {
+    return false;
+  }
+}
+
+function armHistory() {
+  if (!mlWeb.historyArmed && !mlWeb.ended) {
+    history.pushState({ midnightLetters: true }, '');
+    mlWeb.historyArmed = true;
+  }
+}
+
+function showLeave(open) {
+  mlWeb.leaveOpen = open;
+  byId('leave').hidden = !open;
+  if (open) byId('leave-stay').focus({ preventScroll: true });
+  else Module.canvas.focus({ preventScroll: true });
+}
+
+// A tap (pointerup: the page cancels touches and the clicks they would make),
+// or a click made by a key (Enter or Space on the focused button).
+function onPress(id, action) {
+  const el = byId(id);
+  el.addEventListener('pointerup', (e) => { e.preventDefault(); e.stopPropagation(); action(e); });
+  el.addEventListener('click', (e) => { if (e.detail === 0) action(e); });
+}
+
+onPress('leave-stay', () => {
+  showLeave(false);
+  armHistory();
+});
+onPress('leave-go', () => {
+  showLeave(false);
+  mlWeb.keys.push(8);
+});
+byId('leave').addEventListener('keydown', (e) => {
+  if (e.key === 'Escape') {
+    e.preventDefault();
+    e.stopPropagation();
+    showLeave(false);
+    armHistory();
+  }
+});
+
+// ---- the rail, the screen's shape, full screen ------------------------------
+
+function isPhone() {
+  return navigator.maxTouchPoints > 0 && matchMedia('(pointer: coarse)').matches;
+}
+
+// The phone's notch and home bar, as the page's CSS knows them.
+function safeInsets() {
+  let probe = byId('safe-probe');
+  if (!probe) {
+    probe = document.createElement('div');
+    probe.id = 'safe-probe';
+    probe.style.cssText = 'position:fixed;visibility:hidden;pointer-events:none;inset:0;' +
+      'padding:env(safe-area-inset-top) env(safe-area-inset-right) env(safe-area-inset-bottom) env(safe-area-inset-left)';
+    document.body.appendChild(probe);
+  }
+  const cs = getComputedStyle(probe);
+  return { top: parseFloat(cs.paddingTop) || 0, right: parseFloat(cs.paddingRight) || 0,
+    bottom: parseFloat(cs.paddingBottom) || 0, left: parseFloat(cs.paddingLeft) || 0 };
+}
+
+// Where the scene is on the page (the back-end centres it and keeps its shape).
+function sceneRect() {
+  const w = innerWidth;
+  const h = innerHeight;
+  const scale = Math.min(w / 800, h / 600);
+  return { x: (w - 800 * scale) / 2, y: (h - 600 * scale) / 2, w: 800 * scale, h: 600 * scale };
+}
+
+// Beside the scene at the top right when the screen is wide, below it when
+// upright, over its top right corner when there is no room either way.
+function placeRail() {
+  const rail = byId('rail');
+  const r = sceneRect();
+  const safe = safeInsets();
+  const size = 48;
+  const pad = 8;
+  const right = innerWidth - (r.x + r.w);
+  const below = innerHeight - (r.y + r.h);
+  rail.style.left = rail.style.right = rail.style.top = rail.style.transform = '';
+  if (right >= size + 2 * pad + safe.right) {
+    rail.className = 'column';
+    rail.style.right = (safe.right + (right - safe.right - size) / 2) + 'px';
+    rail.style.top = (safe.top + pad) + 'px';
+  } else if (below >= size + 2 * pad + safe.bottom) {
+    rail.className = 'row';
+    rail.style.left = '50%';
+    rail.style.transform = 'translateX(-50%)';
+    rail.style.top = (r.y + r.h + pad) + 'px';
+  } else {
+    rail.className = 'column over';
+    rail.style.right = (safe.right + pad) + 'px';
+    rail.style.top = (safe.top + pad) + 'px';
+  }
+  byId('turn').hidden = !(isPhone() && innerHeight > innerWidth && !mlWeb.upright);
+}
+addEventListener('resize', placeRail);
+if (window.visualViewport) visualViewport.addEventListener('resize', placeRail);
+
+function goFullScreen() {
+  const root = document.documentElement;
+  const request = root.requestFullscreen || root.webkitRequestFullscreen;
+  if (!request) return;
+  mlWeb.fullScreenAsked++;
+  let asked;
+  try {
+    asked = request.call(root, { navigationUI: 'hide' });
+  } catch (e) {
+    return;
+  }
+  Promise.resolve(asked).then(() => {
+    // A phone in full screen stays sideways where the browser lets a page say so.
+    if (screen.orientation && screen.orientation.lock && !mlWeb.upright) {
+      return screen.orientation.lock('landscape').catch(() => {});
+    }
+    return undefined;
+  }).catch(() => {});
+}
+
+function toggleFullScreen() {
+  if (document.fullscreenElement || document.webkitFullscreenElement) {
+    (document.exitFullscreen || document.webkitExitFullscreen).call(document);
+  } else {
+    goFullScreen();
+  }
+}
+
+onPress('rail-history', () => mlWeb.keys.push(72));
+onPress('rail-settings', () => mlWeb.keys.push(83));
+onPress('rail-full', toggleFullScreen);
+onPress('turn-upright', () => {
+  mlWeb.upright = true;
+  placeRail();
+});
+
+// The mark beside the rail once a save is really kept (the failure notice is the game's own).
+let savedTimer = 0;
+addEventListener('midnight-letters:saved', () => {
+  const mark = byId('rail-saved');
+  mark.hidden = false;
+  mlWeb.savedShown++;
+  clearTimeout(savedTimer);
+  savedTimer = setTimeout(() => { mark.hidden = true; }, 2500);
+});
+
+// A swipe down on the scene opens the history, as H does.
+const swipe = { id: null, x: 0, y: 0, done: false };
+document.addEventListener('touchstart', (e) => {
+  const t = e.changedTouches[0];
+  if (e.touches.length !== 1 || e.target !== Module.canvas) {
+    swipe.id = null;
+    return;
+  }
+  Object.assign(swipe, { id: t.identifier, x: t.clientX, y: t.clientY, done: false });
+}, true);
+document.addEventListener('touchmove', (e) => {
+  if (swipe.id === null || swipe.done) return;
+  const t = Array.from(e.changedTouches).find((c) => c.identifier === swipe.id);
+  if (!t) return;
+  const dy = t.clientY - swipe.y;
+  const dx = Math.abs(t.clientX - swipe.x);
+  if (dy > Math.max(48, 0.12 * innerHeight) && dy > 2 * dx) {
+    swipe.done = true;
+    mlWeb.keys.push(72);
+  }
+}, true);
 
 // ---- the name prompt -------------------------------------------------------
 
@@ -259,11 +519,18 @@ mlWeb.firstFrame = function () {
   mlWeb.firstFrameAt = performance.now();
   performance.mark('ml-first-frame');
   byId('loading').hidden = true;
+  byId('rail').hidden = false;
+  placeRail();
   fetchLateFiles();
+};
+
+// The offline copy is made once every file has come once: it takes them from
+// the browser's own cache, so nothing is downloaded twice.
+function keepOffline() {
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch((e) => console.warn('midnight-letters: no offline copy:', e));
   }
-};
+}
 
 // The big fonts and the music are left out of the first download: they are
 // fetched one at a time once the game is on screen, the one the game asks for
@@ -274,6 +541,7 @@ function fetchLateFiles() {
     const path = mlWeb.lazy.shift();
     if (path === undefined) {
       mlWeb.lazyDone = true;
+      keepOffline();
       return;
     }
     fetch(path).then((r) => {
@@ -336,7 +604,13 @@ window.midnightLetters = {
       lateFilesDone: mlWeb.lazyDone,
       lateFilesArrived: mlWeb.arrived,
       away: mlWeb.away,
+      leaveOpen: mlWeb.leaveOpen,
+      fullScreenAsked: mlWeb.fullScreenAsked,
+      savedShown: mlWeb.savedShown,
       audio: audioContext() ? audioContext().state : 'none',
     };
   },
 };
+
+placeRail();
+startFirstLoad();

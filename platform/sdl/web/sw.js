@@ -1,23 +1,72 @@
 // Keeps every file of the game so that it starts and plays with no network
-// after one visit. files.js, made by the build, lists them with a version that
-// changes whenever any of them does; a new version replaces the old cache whole.
+// after one visit. files.js, made by the build, lists each file with its own
+// hash. A new version copies the files whose hash is unchanged from the copy
+// it replaces and fetches only the others; the old copy goes only once the new
+// one is whole. Fetches go through the browser's cache, which holds what the
+// page itself just downloaded, so a first visit downloads each file once.
 'use strict';
 importScripts('files.js');
 
-const cacheName = 'midnight-letters-' + self.ML_FILES.version;
+const prefix = 'midnight-letters-';
+const cacheName = prefix + self.ML_FILES.version;
+// Each copy keeps its own list of what it holds, by hash.
+const listName = 'files-of-this-copy.json';
+
+async function oldCopies() {
+  const copies = [];
+  for (const name of await caches.keys()) {
+    if (!name.startsWith(prefix) || name === cacheName) continue;
+    const cache = await caches.open(name);
+    const list = await cache.match(listName);
+    if (!list) continue;
+    try {
+      copies.push({ cache, files: await list.json() });
+    } catch (e) {
+      // A list that cannot be read offers nothing to copy.
+    }
+  }
+  return copies;
+}
+
+async function fill() {
+  const files = self.ML_FILES.files;
+  const cache = await caches.open(cacheName);
+  const copies = await oldCopies();
+  const paths = Object.keys(files);
+  const one = async (path) => {
+    if (await cache.match(path)) return; // an earlier try at this same version got it
+    for (const copy of copies) {
+      if (copy.files[path] === files[path]) {
+        const kept = await copy.cache.match(path);
+        if (kept) {
+          await cache.put(path, kept);
+          return;
+        }
+      }
+    }
+    const response = await fetch(path);
+    if (!response.ok) throw new Error(path + ': ' + response.status);
+    await cache.put(path, response);
+  };
+  // A few at a time, as a page would.
+  let next = 0;
+  const worker = async () => {
+    while (next < paths.length) await one(paths[next++]);
+  };
+  await Promise.all([worker(), worker(), worker(), worker()]);
+  // Written last: a copy with its list is whole.
+  await cache.put(listName, new Response(JSON.stringify(files), { headers: { 'Content-Type': 'application/json' } }));
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(
-    caches.open(cacheName)
-      .then((cache) => cache.addAll(self.ML_FILES.all.map((f) => new Request(f, { cache: 'reload' }))))
-      .then(() => self.skipWaiting()));
+  event.waitUntil(fill().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(
     caches.keys()
       .then((names) => Promise.all(names
-        .filter((n) => n.startsWith('midnight-letters-') && n !== cacheName)
+        .filter((n) => n.startsWith(prefix) && n !== cacheName)
         .map((n) => caches.delete(n))))
       .then(() => self.clients.claim()));
 });
