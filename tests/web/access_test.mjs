@@ -10,7 +10,7 @@ import { strict as assert } from 'node:assert';
 import { existsSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
-const site = resolve(process.argv[2] || 'build-web');
+const site = resolve(process.argv[2] || 'build-web/site');
 if (!existsSync(join(site, 'index.html'))) {
   console.error(`${join(site, 'index.html')} is missing: build the web version first`);
   process.exit(1);
