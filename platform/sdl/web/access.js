@@ -51,7 +51,8 @@
 
   let last = '';
   function refresh() {
-    if (document.hidden || typeof Module === 'undefined' || !Module._ml_web_access || !window.midnightLetters) return;
+    if (document.hidden || typeof Module === 'undefined' || !Module._ml_web_access || !window.midnightLetters ||
+        !(window.mlWeb && mlWeb.firstFrameAt)) return;
     if (!live.isConnected) {
       document.body.append(live, layer, style);
       if (Module.canvas) Module.canvas.setAttribute('aria-hidden', 'true');
