@@ -2,6 +2,7 @@
 
 #include "game/names.hpp"
 #include "game/runtime/colours.hpp"
+#include "game/runtime/key_codes.hpp"
 #include "game/runtime/world.hpp"
 #include "game/state/store.hpp"
 
@@ -72,9 +73,9 @@ void splash::on_release_anywhere(world& w)
 
 void splash::on_key(world& w, int code)
 {
-    if (code == keys::seven) {
+    if (code == key_codes::seven) {
         w.goto_scene(scenes::title);
-    } else if (code == keys::backspace) {
+    } else if (code == key_codes::backspace) {
         w.end();
     }
 }
@@ -142,7 +143,7 @@ void title::on_press_anywhere(world& w)
 
 void title::on_key(world& w, int code)
 {
-    if (code == keys::backspace) {
+    if (code == key_codes::backspace) {
         w.end();
     }
 }

@@ -17,5 +17,12 @@ constexpr int up = 0x105;
 constexpr int down = 0x106;
 constexpr int left = 0x107;
 constexpr int right = 0x108;
+// The letters and digits keys are answered by.
+constexpr int seven = '7';
+constexpr int c = 'C';
+constexpr int h = 'H';
+constexpr int s = 'S';
+constexpr int x = 'X';
+constexpr int z = 'Z';
 
 } // namespace ml::key_codes

@@ -1,8 +1,8 @@
 #include "game/state/save_notice.hpp"
 
 #include "game/names.hpp"
+#include "game/runtime/colours.hpp"
 #include "game/runtime/world.hpp"
-#include "game/story/cast.hpp"
 
 #include <algorithm>
 #include <limits>

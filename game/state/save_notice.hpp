@@ -21,7 +21,6 @@ public:
     // Shows the message from now, in place of any earlier one.
     void show(std::string message);
     const std::string& message() const { return m_message; }
-    bool is_showing() const { return m_left > 0; }
 
 private:
     std::string m_message;

@@ -1,6 +1,7 @@
 #include "game/state/store.hpp"
 
 #include "game/game_context.hpp"
+#include "game/runtime/key_codes.hpp"
 #include "game/runtime/world.hpp"
 #include "game/names.hpp"
 #include "game/state/reading.hpp"
@@ -89,22 +90,22 @@ void store_keeper::on_key(world& w, int code)
 {
     store& s = game_store(w);
     switch (code) {
-    case keys::z:
+    case key_codes::z:
         s.current_chapter -= 1;
         save_game(w);
         break;
-    case keys::x:
+    case key_codes::x:
         s.current_chapter += 1;
         save_game(w);
         break;
-    case keys::c: s.player_look = 0; break;
-    case keys::s:
+    case key_codes::c: s.player_look = 0; break;
+    case key_codes::s:
         if (w.find_first(kinds::settings_panel) == nullptr) {
             w.create(kinds::settings_panel, 0, 0);
         }
         break;
-    case keys::escape: w.end(); break;
-    case keys::backspace:
+    case key_codes::escape: w.end(); break;
+    case key_codes::backspace:
         w.ad().remove_banner();
         w.restart();
         break;

@@ -11,18 +11,6 @@ namespace ml {
 
 class world;
 
-// Key codes that the game answers.
-namespace keys {
-constexpr int backspace = 8; // also the phone's back key
-constexpr int escape = 27;
-constexpr int seven = 55;
-constexpr int c = 67;
-constexpr int h = 72;
-constexpr int s = 83; // the settings, also sent by the page's rail
-constexpr int x = 88;
-constexpr int z = 90;
-} // namespace keys
-
 // Every field of the store, declared once: its type, its name, its start value,
 // and what a new game and the save file do with it:
 //   running  the running chapter and the sound switch: kept by a new game, not saved

@@ -299,7 +299,7 @@ step_answer chapter_runner::waits(const world& w) const
 
 void chapter_runner::on_key(world& w, int code)
 {
-    if (code == keys::h || code == key_codes::page_up) {
+    if (code == key_codes::h || code == key_codes::page_up) {
         open_history(w);
         return;
     }

@@ -125,7 +125,7 @@ void history_panel::on_key(world& w, int code)
 {
     const double page = view_height() - row_height;
     switch (code) {
-    case keys::h:
+    case key_codes::h:
     case key_codes::escape: close(w); break;
     case key_codes::page_up: scroll_by(page); break;
     case key_codes::page_down:

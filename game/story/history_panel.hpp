@@ -41,7 +41,6 @@ public:
     // How far the view is scrolled up from the newest line, and how far it can be, in pixels.
     double scrolled() const { return m_scrolled; }
     double max_scroll() const;
-    std::size_t row_count() const { return m_rows.size(); }
 
 private:
     struct row {

@@ -111,13 +111,6 @@ public:
     std::vector<std::string> calls;
 };
 
-class headless_process final : public process {
-public:
-    void end() override { requests.emplace_back("end"); }
-    void restart() override { requests.emplace_back("restart"); }
-    std::vector<std::string> requests;
-};
-
 // Text width without fonts: every code point is half the font's size wide, so a
 // layout the game makes is the same on every machine (and in every test).
 double headless_text_width(const asset_catalog& assets, std::string_view font, std::string_view text);
@@ -140,7 +133,7 @@ struct headless_backend {
     headless_prompt prompt;
     headless_links link;
     headless_ads ad;
-    headless_process proc;
+    recorded_process proc;
     headless_voice speech;
     const asset_catalog& assets;
 };

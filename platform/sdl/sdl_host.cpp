@@ -35,7 +35,7 @@ int game_key(const SDL_Keysym& k)
 {
     switch (k.sym) {
     case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: return 8;
+    case SDLK_AC_BACK: return key_codes::backspace;
     case SDLK_ESCAPE: return key_codes::escape;
     case SDLK_PAGEUP: return key_codes::page_up;
     case SDLK_PAGEDOWN: return key_codes::page_down;

@@ -143,7 +143,7 @@ private:
     sdl_audio m_audio;
     sdl_links m_links;
     sdl_ads m_ads;
-    sdl_process m_process;
+    recorded_process m_process;
 #ifdef __EMSCRIPTEN__
     web_voice m_voice;
     web_ini_store m_ini;

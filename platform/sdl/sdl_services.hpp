@@ -25,13 +25,6 @@ public:
     std::vector<std::string> opened;
 };
 
-class sdl_process final : public process {
-public:
-    void end() override { requests.emplace_back("end"); }
-    void restart() override { requests.emplace_back("restart"); }
-    std::vector<std::string> requests;
-};
-
 // The name prompt as an in-game panel over the game, using SDL's text input
 // (so a phone's keyboard and any input method work). Nothing waits for it:
 // while it shows, the host hands it the window's keys, typing and taps instead

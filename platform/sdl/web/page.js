@@ -31,6 +31,9 @@ window.mlWeb = mlWeb;
 
 function byId(id) { return document.getElementById(id); }
 
+// The game's key codes that the page sends (game/runtime/key_codes.hpp).
+const gameKeys = { backspace: 8, h: 72, s: 83 };
+
 // ---- the Emscripten module -------------------------------------------------
 
 var Module = {
@@ -272,7 +275,7 @@ window.addEventListener('popstate', () => {
     showLeave(true);
     return;
   }
-  mlWeb.keys.push(8);
+  mlWeb.keys.push(gameKeys.backspace);
 });
 
 function inChapter() {
@@ -311,7 +314,7 @@ onPress('leave-stay', () => {
 });
 onPress('leave-go', () => {
   showLeave(false);
-  mlWeb.keys.push(8);
+  mlWeb.keys.push(gameKeys.backspace);
 });
 byId('leave').addEventListener('keydown', (e) => {
   if (e.key === 'Escape') {
@@ -409,8 +412,8 @@ function toggleFullScreen() {
   }
 }
 
-onPress('rail-history', () => mlWeb.keys.push(72));
-onPress('rail-settings', () => mlWeb.keys.push(83));
+onPress('rail-history', () => mlWeb.keys.push(gameKeys.h));
+onPress('rail-settings', () => mlWeb.keys.push(gameKeys.s));
 onPress('rail-full', toggleFullScreen);
 onPress('turn-upright', () => {
   mlWeb.upright = true;
@@ -445,7 +448,7 @@ document.addEventListener('touchmove', (e) => {
   const dx = Math.abs(t.clientX - swipe.x);
   if (dy > Math.max(48, 0.12 * innerHeight) && dy > 2 * dx) {
     swipe.done = true;
-    mlWeb.keys.push(72);
+    mlWeb.keys.push(gameKeys.h);
   }
 }, true);
 

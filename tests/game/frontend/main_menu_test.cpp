@@ -1,6 +1,7 @@
 #include "game/frontend/main_menu.hpp"
 
 #include "game/runtime/ini_document.hpp"
+#include "game/runtime/key_codes.hpp"
 #include "game/state/save_file.hpp"
 #include "game/state/store.hpp"
 #include "tests/test_support.hpp"
@@ -243,7 +244,7 @@ TEST(main_menu, the_players_head_shows_the_saved_look_and_the_name_only_on_the_m
     EXPECT_EQ(g.drawn("spr_head_player_menu")->image, 2) << "the head is created after the save is read";
     EXPECT_TRUE(has(g.texts(), "Kim"));
 
-    g.key(keys::c);
+    g.key(key_codes::c);
     g.s().player_name = "Lee";
     g.tick();
     EXPECT_EQ(g.drawn("spr_head_player_menu")->image, 2) << "the look is taken once, on creation";

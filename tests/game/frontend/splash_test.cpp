@@ -1,6 +1,7 @@
 #include "game/frontend/splash.hpp"
 
 #include "game/runtime/colours.hpp"
+#include "game/runtime/key_codes.hpp"
 #include "game/state/save_file.hpp"
 #include "game/state/store.hpp"
 #include "tests/test_support.hpp"
@@ -92,7 +93,7 @@ TEST(splash, a_release_or_key_seven_leaves_at_once_and_no_studio_sound_follows)
     const leave_case cases[] = {
         {"release", {input_event::release(10, 10)}},
         {"tap", {input_event::press(400, 300), input_event::release(400, 300)}},
-        {"key 7", {input_event::key(keys::seven)}},
+        {"key 7", {input_event::key(key_codes::seven)}},
     };
     for (const leave_case& c : cases) {
         session g;
@@ -131,10 +132,10 @@ TEST(splash, the_back_key_ends_the_game_on_the_splash_and_on_the_title)
         session g;
         g.tick(30);
         if (on_title) {
-            g.key(keys::seven);
+            g.key(key_codes::seven);
             g.tick(5);
         }
-        g.key(keys::backspace);
+        g.key(key_codes::backspace);
         EXPECT_TRUE(g.w().is_ended()) << (on_title ? "title" : "splash");
         const auto& requests = g.backend().proc.requests;
         EXPECT_NE(std::find(requests.begin(), requests.end(), "end"), requests.end());
@@ -148,7 +149,7 @@ TEST(splash, the_back_key_ends_the_game_on_the_splash_and_on_the_title)
 TEST(splash, the_back_key_mid_chapter_brings_back_a_fresh_splash_and_saves_nothing)
 {
     session g;
-    g.key(keys::seven);
+    g.key(key_codes::seven);
     g.tap(400, 300);
     ASSERT_EQ(g.w().scene(), "myroom_mainmenu");
     const object* newgame = g.w().find_first("button_newgame");
@@ -162,7 +163,7 @@ TEST(splash, the_back_key_mid_chapter_brings_back_a_fresh_splash_and_saves_nothi
     g.s().chris_love = 3;
     const std::size_t ads_before = g.backend().ad.calls.size();
 
-    g.key(keys::backspace);
+    g.key(key_codes::backspace);
     EXPECT_FALSE(g.w().is_ended());
     EXPECT_EQ(g.w().scene(), "myroom_splash");
     EXPECT_EQ(g.s().current_frame, 0);
@@ -192,7 +193,7 @@ TEST(title, a_press_anywhere_laughs_and_enters_the_menu_in_the_same_tick_with_th
 {
     for (const auto& [x, y] : {std::pair{400.0, 300.0}, std::pair{5.0, 595.0}}) {
         session g;
-        g.key(keys::seven);
+        g.key(key_codes::seven);
         g.tick(10);
         g.tap(x, y);
         EXPECT_EQ(g.w().scene(), "myroom_mainmenu") << x << "," << y;
@@ -208,7 +209,7 @@ TEST(title, a_press_anywhere_laughs_and_enters_the_menu_in_the_same_tick_with_th
 TEST(title, breathes_between_085_and_1_with_the_height_at_half_the_rate)
 {
     session g;
-    g.key(keys::seven);
+    g.key(key_codes::seven);
     const object* t = g.w().find_first("title");
     ASSERT_NE(t, nullptr);
     double low = 1;

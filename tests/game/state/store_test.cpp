@@ -1,6 +1,7 @@
 #include "game/state/store.hpp"
 
 #include "game/runtime/ini_document.hpp"
+#include "game/runtime/key_codes.hpp"
 #include "game/state/save_file.hpp"
 #include "tests/test_support.hpp"
 
@@ -70,11 +71,11 @@ TEST(store, reset_clears_the_record_but_keeps_dating_the_sound_switch_and_the_ru
 TEST(store, z_and_x_change_the_chapter_and_save_at_once)
 {
     game_session g;
-    g.key(keys::z);
+    g.key(key_codes::z);
     EXPECT_EQ(g.s().current_chapter, 0);
     EXPECT_EQ(ini_document::parse(test::read_text(g.save_file())).number("save1", "current_chapter"), 0);
-    g.key(keys::x);
-    g.key(keys::x);
+    g.key(key_codes::x);
+    g.key(key_codes::x);
     EXPECT_EQ(g.s().current_chapter, 2);
     EXPECT_EQ(ini_document::parse(test::read_text(g.save_file())).number("save1", "current_chapter"), 2);
 }
@@ -83,8 +84,8 @@ TEST(store, c_resets_the_look_in_memory_only)
 {
     game_session g;
     g.s().player_look = 3;
-    g.key(keys::x); // saves look 3
-    g.key(keys::c);
+    g.key(key_codes::x); // saves look 3
+    g.key(key_codes::c);
     EXPECT_EQ(g.s().player_look, 0);
     EXPECT_EQ(ini_document::parse(test::read_text(g.save_file())).number("save1", "player_look"), 3);
 }
@@ -93,7 +94,7 @@ TEST(store, escape_ends_the_game_with_nothing_saved)
 {
     game_session g;
     g.enter("myroom_chapter_05");
-    g.key(keys::escape);
+    g.key(key_codes::escape);
     EXPECT_TRUE(g.w().is_ended());
     EXPECT_EQ(g.backend().proc.requests, std::vector<std::string>{"end"});
     EXPECT_FALSE(std::filesystem::exists(g.save_file()));
@@ -108,7 +109,7 @@ TEST(store, the_back_key_removes_the_banner_and_restarts_at_the_splash_with_a_fr
     g.s().master_volume = 0;
     g.backend().sound.set_gain(0);
     const auto calls_before = g.backend().ad.calls.size();
-    g.key(keys::backspace);
+    g.key(key_codes::backspace);
     EXPECT_EQ(g.w().scene(), "myroom_splash");
     EXPECT_EQ(g.s().chris_love, 0);
     EXPECT_EQ(g.s().master_volume, 1);
@@ -153,7 +154,7 @@ TEST(store, the_record_is_the_context_s_and_a_restart_starts_it_afresh)
     g.enter("myroom_mainmenu");
     EXPECT_EQ(&g.s(), before);
     EXPECT_EQ(g.s().chris_love, 3);
-    g.key(keys::backspace);
+    g.key(key_codes::backspace);
     g.tick();
     EXPECT_EQ(g.s().chris_love, 0);
     EXPECT_EQ(g.w().count("store"), 1u);

@@ -1,6 +1,7 @@
 #include "game/story/chapter_runner.hpp"
 
 #include "game/runtime/ini_document.hpp"
+#include "game/runtime/key_codes.hpp"
 #include "tests/test_support.hpp"
 
 #include <gtest/gtest.h>
@@ -171,7 +172,7 @@ TEST_F(runner_fixture, the_end_frame_clears_the_box_saves_one_chapter_higher_and
     g.tick(10);
     to_frame(6);
     g.tick(300); // let the notification fade away
-    g.key(keys::x); // a mid-chapter X saves 3 at once
+    g.key(key_codes::x); // a mid-chapter X saves 3 at once
     g.tap_anywhere();
     EXPECT_EQ(g.s().current_frame, 7);
     EXPECT_EQ(g.chapter()->dialogue, "");
@@ -192,8 +193,8 @@ TEST_F(runner_fixture, a_press_after_x_changed_the_chapter_still_takes_the_optio
 {
     to_frame(2);
     g.tap_anywhere();
-    g.key(keys::x);
-    g.key(keys::x);
+    g.key(key_codes::x);
+    g.key(key_codes::x);
     g.tap("button_choice_a");
     EXPECT_EQ(g.s().chris_love, 1);
     g.tick(10);

@@ -1,6 +1,7 @@
 #include "game/story/look_chooser.hpp"
 
 #include "game/runtime/ini_document.hpp"
+#include "game/runtime/key_codes.hpp"
 #include "tests/test_support.hpp"
 
 #include <gtest/gtest.h>
@@ -142,7 +143,7 @@ TEST(heads, the_menu_head_keeps_the_look_it_was_created_with_and_names_the_playe
     const object* head = g.w().find_first("head_player_menu");
     ASSERT_NE(head, nullptr);
     EXPECT_EQ(head->image_number(g.w()), 3);
-    g.key(keys::c);
+    g.key(key_codes::c);
     EXPECT_EQ(g.s().player_look, 0);
     EXPECT_EQ(head->image_number(g.w()), 3) << "a head on screen keeps its image";
     const auto& calls = g.backend().frame.calls();

@@ -1,5 +1,6 @@
 #include "game/story/name_prompt.hpp"
 
+#include "game/runtime/key_codes.hpp"
 #include "game/state/store.hpp"
 #include "tests/test_support.hpp"
 
@@ -39,8 +40,8 @@ TEST(name_prompt, stands_until_its_answer_comes_and_nothing_reaches_the_story_me
 
     // Taps, the back key, Z and X while the player types: none is the story's.
     for (const input_event& e : {input_event::press(400, 60), input_event::release(400, 60),
-                                 input_event::key(keys::backspace), input_event::key(keys::z),
-                                 input_event::key(keys::x), input_event::wheel(1)}) {
+                                 input_event::key(key_codes::backspace), input_event::key(key_codes::z),
+                                 input_event::key(key_codes::x), input_event::wheel(1)}) {
         g.step({e});
     }
     g.tick(30);
