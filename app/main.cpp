@@ -378,7 +378,7 @@ int main(int argc, char** argv)
             recorder->finish();
         }
         remove_warp_dir(warp);
-        return 0;
+        return check.refused ? 1 : 0;
     }
     return run_window(o, *content, recorder ? &*recorder : nullptr, warp);
 }

@@ -36,6 +36,8 @@ public:
     // has no stamp, as those made before stamps were written).
     std::optional<std::string> mismatch() const;
 
+    bool refused = false; // the replay stopped on a mismatch
+
 private:
     recording_stamp m_now;
     recording_stamp m_then;

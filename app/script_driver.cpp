@@ -533,6 +533,7 @@ int run_script(driver_host& host, std::istream& in, std::ostream& out, replay_ch
             in_head = false;
             if (const auto differs = check->mismatch()) {
                 if (!force) {
+                    check->refused = true;
                     out << error_line(line_no, *differs) << '\n' << std::flush;
                     return errors + 1;
                 }

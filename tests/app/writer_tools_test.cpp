@@ -162,6 +162,7 @@ TEST(writer_tools, a_recording_says_what_it_ran_against_and_a_replay_against_cha
     one.replace(one.find("line "), 5, "line  ");
     test::write_text(chapters / "chapter_01.txt", one);
     const test::program_result refused = replay("changed", "");
+    EXPECT_NE(refused.status, 0);
     EXPECT_TRUE(has(refused.output, "this recording ran against other chapter scripts (chapter_01.txt has changed; "))
         << refused.output;
     EXPECT_TRUE(has(refused.output, "Give --force to replay it anyway")) << refused.output;
