@@ -4,6 +4,7 @@ basic shapes, fills, strokes, opacity, transforms, and gradients in user space.
 """
 import math
 import os
+import re
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 W, H = 800, 600
@@ -51,6 +52,51 @@ def attrs(kw):
 WIDE_X0, WIDE_X1 = -300, 1100
 
 
+_TOKEN = re.compile(r'[MmLlHhVvQqCcSsTtAaZz]|[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?')
+_ARGS = {'M': 2, 'L': 2, 'T': 2, 'H': 1, 'V': 1, 'Q': 4, 'S': 4, 'C': 6, 'A': 7, 'Z': 0}
+
+
+def path_xrange(d):
+    """The horizontal extent of a path's points (control points and arc radii
+    included, so it is never too small)."""
+    toks = _TOKEN.findall(d)
+    xs = []
+    x = y = sx = sy = 0.0
+    cmd = None
+    i = 0
+    while i < len(toks):
+        t = toks[i]
+        if t.isalpha():
+            cmd = t
+            i += 1
+            if cmd in 'Zz':
+                x, y = sx, sy
+            continue
+        up = cmd.upper()
+        n = _ARGS[up]
+        a = [float(v) for v in toks[i:i + n]]
+        i += n
+        rel = cmd.islower()
+        ox, oy = (x, y) if rel else (0.0, 0.0)
+        if up == 'H':
+            x = ox + a[0]
+            xs.append(x)
+        elif up == 'V':
+            y = oy + a[0]
+        elif up == 'A':
+            nx, ny = ox + a[5], oy + a[6]
+            xs += [x - a[0], x + a[0], nx - a[0], nx + a[0]]
+            x, y = nx, ny
+        else:
+            for k in range(0, n, 2):
+                xs.append(ox + a[k])
+            x, y = ox + a[n - 2], oy + a[n - 1]
+        if up == 'M':
+            sx, sy = x, y
+            cmd = 'l' if rel else 'L'
+    return (min(xs), max(xs)) if xs else None
+
+
 class Canvas:
     def __init__(self, name, wide=False):
         self.name = name
@@ -60,6 +106,7 @@ class Canvas:
         self.defs = []
         self.body = []
         self.keys = {}
+        self.bounds = []     # each body element's horizontal extent, None for a group's tags
         self.over = []       # drawn last, across the whole picture
         self.side_dusk = 0.62  # how dark the wide picture's outer ends are
         self.solo_from = []  # body ranges that the wide picture's sides leave out
@@ -105,44 +152,53 @@ class Canvas:
         else:
             stops = [(0, color, op), (0.6, color, op * 0.7), (1, color, 0)]
         fill = self.radial(0, 0, 1, stops)
-        self.body.append('<circle cx="0" cy="0" r="1" fill="%s" transform="translate(%s %s) scale(%s %s)"/>'
-                         % (fill, num(x), num(y), num(rx), num(ry)))
+        self.put('<circle cx="0" cy="0" r="1" fill="%s" transform="translate(%s %s) scale(%s %s)"/>'
+                 % (fill, num(x), num(y), num(rx), num(ry)), (x - rx, x + rx))
 
     # shapes --------------------------------------------------------------
-    def add(self, text):
+    def put(self, text, xrange):
         self.body.append(text)
+        self.bounds.append(xrange)
+
+    def add(self, text):
+        self.put(text, (-1e9, 1e9))
 
     def rect(self, x, y, w, h, fill, **kw):
-        self.body.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"%s/>'
-                         % (num(x), num(y), num(w), num(h), fill, attrs(kw)))
+        self.put('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"%s/>'
+                 % (num(x), num(y), num(w), num(h), fill, attrs(kw)), (x, x + w))
 
     def poly(self, points, fill, **kw):
-        self.body.append('<polygon points="%s" fill="%s"%s/>' % (pts(points), fill, attrs(kw)))
+        xs = [p[0] for p in points]
+        self.put('<polygon points="%s" fill="%s"%s/>' % (pts(points), fill, attrs(kw)), (min(xs), max(xs)))
 
     def path(self, d, fill, **kw):
         if not d:
             return
-        self.body.append('<path d="%s" fill="%s"%s/>' % (d, fill, attrs(kw)))
+        r = path_xrange(d) or (-1e9, 1e9)
+        w = float(kw.get('stroke_width', 0)) / 2
+        self.put('<path d="%s" fill="%s"%s/>' % (d, fill, attrs(kw)), (r[0] - w, r[1] + w))
 
     def line(self, d, color, width, **kw):
         if not d:
             return
         kw.setdefault('stroke_linecap', 'round')
-        self.body.append('<path d="%s" fill="none" stroke="%s" stroke-width="%s"%s/>'
-                         % (d, color, num(width), attrs(kw)))
+        r = path_xrange(d) or (-1e9, 1e9)
+        self.put('<path d="%s" fill="none" stroke="%s" stroke-width="%s"%s/>'
+                 % (d, color, num(width), attrs(kw)), (r[0] - width / 2, r[1] + width / 2))
 
     def circle(self, x, y, r, fill, **kw):
-        self.body.append('<circle cx="%s" cy="%s" r="%s" fill="%s"%s/>' % (num(x), num(y), num(r), fill, attrs(kw)))
+        self.put('<circle cx="%s" cy="%s" r="%s" fill="%s"%s/>' % (num(x), num(y), num(r), fill, attrs(kw)),
+                 (x - r, x + r))
 
     def ellipse(self, x, y, rx, ry, fill, **kw):
-        self.body.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s/>'
-                         % (num(x), num(y), num(rx), num(ry), fill, attrs(kw)))
+        self.put('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s/>'
+                 % (num(x), num(y), num(rx), num(ry), fill, attrs(kw)), (x - rx, x + rx))
 
     def open(self, **kw):
-        self.body.append('<g%s>' % attrs(kw))
+        self.put('<g%s>' % attrs(kw), None)
 
     def close(self):
-        self.body.append('</g>')
+        self.put('</g>', None)
 
     def solo(self, on):
         """Between solo(True) and solo(False): a prop that the place has only
@@ -167,13 +223,19 @@ class Canvas:
         skip = set()
         for a, b in self.solo_from:
             skip.update(range(a, len(self.body) if b is None else b))
-        body = '\n'.join(t for i, t in enumerate(self.body) if i not in skip)
+        # A shape that runs past an edge is drawn there by the scene itself,
+        # which lies over the sides: folded out too, it would be there twice.
+        def side(keep):
+            return '\n'.join(t for i, (t, b) in enumerate(zip(self.body, self.bounds))
+                             if i not in skip and (b is None or keep(b)))
+        left_body = side(lambda b: b[0] >= 0)
+        right_body = side(lambda b: b[1] <= W)
         dusk = mix(NIGHT0, INK, 0.4)
         d = self.side_dusk
         left = self.linear(self.x0, 0, 0, 0, [(0, dusk, d), (0.55, dusk, d * 0.48), (1, dusk, 0)])
         right = self.linear(W, 0, self.x1, 0, [(0, dusk, 0), (0.45, dusk, d * 0.48), (1, dusk, d)])
-        return ('<g transform="matrix(-1 0 0 1 0 0)">\n' + body + '\n</g>\n'
-                + '<g transform="matrix(-1 0 0 1 %d 0)">\n' % (2 * W) + body + '\n</g>\n'
+        return ('<g transform="matrix(-1 0 0 1 0 0)">\n' + left_body + '\n</g>\n'
+                + '<g transform="matrix(-1 0 0 1 %d 0)">\n' % (2 * W) + right_body + '\n</g>\n'
                 + '<rect x="%d" y="0" width="%d" height="600" fill="%s"/>\n' % (self.x0, -self.x0, left)
                 + '<rect x="%d" y="0" width="%d" height="600" fill="%s"/>\n' % (W, self.x1 - W, right))
 

@@ -63,6 +63,7 @@ def end_card(c):
     fibres(c, rng, 260, mix(PLUM, CREAM, 0.2), 0.08)
     c.glow(220, 150, 520, 420, color=AMBER, op=0.3)
 
+    c.solo(True)
     # the envelope, back up, a little askew, with its one hard shadow
     cx, cy, w, h, tilt = 400, 316, 380, 240, -5
     box = [(cx - w / 2, cy - h / 2), (cx + w / 2, cy - h / 2), (cx + w / 2, cy + h / 2), (cx - w / 2, cy + h / 2)]
@@ -117,6 +118,7 @@ def end_card(c):
     # a few petals fallen from the sprig
     c.path(d_ellipse(190, 470, 5, 3.4) + d_ellipse(204, 480, 5, 3.4) + d_ellipse(640, 170, 5, 3.4),
            mix(PLUM, ROSE, 0.3), opacity=0.85)
+    c.solo(False)
     # corners fall into the dark
     c.rect(0, 0, 800, 600, c.radial(400, 300, 520, [(0, INK, 0), (0.7, INK, 0), (1, INK, 0.55)]))
 
@@ -146,6 +148,7 @@ def chapter_card(c):
     c.circle(30, 20, 20, AMBER_LT)
     c.glow(30, 20, 40, color=CREAM, op=0.6)
 
+    c.solo(True)
     # the blank sheet, a second under it
     sheet = [(250, 352), (560, 336), (582, 660), (272, 676)]
     c.poly([(x + 10, y + 12) for x, y in sheet], INK, opacity=0.45)
@@ -171,6 +174,7 @@ def chapter_card(c):
     # a pressed leaf
     c.path('M716 250 Q750 200 780 230 Q760 270 716 250 Z', mix(MOSS, NIGHT1, 0.45))
     c.line('M716 250 Q750 236 776 230', mix(MOSS, NIGHT0, 0.6), 1.2)
+    c.solo(False)
     # keep the middle, where the title sits, in a soft dusk
     c.glow(500, 220, 330, 130, color=mix(NIGHT0, INK, 0.3), op=0.45, soft=False)
     c.rect(0, 0, 800, 600, c.radial(400, 300, 520, [(0, INK, 0), (0.75, INK, 0), (1, INK, 0.5)]))
@@ -182,7 +186,9 @@ def kettle_lane(c):
     c.rect(0, 0, 800, 600, c.vgrad(0, 470, [(0, mix(NIGHT0, INK, 0.3)), (0.5, NIGHT1), (1, mix(NIGHT2, PLUM, 0.35))]))
     stars(c, rng, 120, (10, 10, 790, 340), op=0.65)
     # between the dark house and the buttons, under the title
+    c.solo(True)  # one moon in the sky, however wide
     crescent(c, 236, 214, 22)
+    c.solo(False)
     # the city falling away to the harbour, the lighthouse far off
     hill = mix(NIGHT1, PLUM, 0.25)
     c.path('M160 400 Q250 320 330 330 Q390 338 430 400 Z', hill)

@@ -59,7 +59,9 @@ def window_view(c):
                                             (1, mix(PLUM, ROSE, 0.15))]))
     # The moon stands between the player's head and the choices, clear of both.
     stars(c, rng, 150, (30, 24, 770, 360), op=0.75, avoid=lambda x, y: (x - 302) ** 2 + (y - 160) ** 2 < 60 ** 2)
+    c.solo(True)  # one moon in the sky, however wide
     moon(c, 302, 160, 30, glow_op=0.4)
+    c.solo(False)
     # thin clouds, their tops lit by the moon
     for (x, y, w, h, op) in [(90, 150, 220, 16, 0.55), (520, 262, 250, 14, 0.45), (280, 292, 180, 12, 0.4),
                              (600, 132, 150, 10, 0.35)]:
@@ -456,8 +458,9 @@ def sports(c):
         c.poly([(x - 30, 150), (x + 30, 150), (400 + (x - 400) * 0.1 + 200, 520), (400 + (x - 400) * 0.1 - 200, 520)],
                c.vgrad(150, 520, [(0, CREAM, 0.12), (1, CREAM, 0)]))
     c.glow(400, 450, 420, 110, color=mix(CREAM, MOSS, 0.3), op=0.18)
-    # a ball waiting on the centre spot, a kit bag by the touchline
-    # (off the spot, out of the notes' way up the middle)
+    c.solo(True)
+    # a ball waiting off the centre spot, out of the notes' way up the
+    # middle, and a kit bag by the touchline
     c.ellipse(509, 479, 11, 2.5, INK, opacity=0.4)
     c.circle(507, 470, 9, CREAM)
     c.path(d_poly([(504, 466), (510, 466), (512, 471), (507, 475), (502, 471)]), mix(NIGHT1, INK, 0.2))
@@ -465,6 +468,7 @@ def sports(c):
     c.path(d_rrect(600, 470, 72, 30, 13), mix(TEAL, NIGHT1, 0.35))
     c.line('M618 472 Q636 452 654 472', mix(TEAL, NIGHT0, 0.6), 4)
     c.rect(604, 482, 64, 5, mix(CREAM, TEAL, 0.5), opacity=0.6)
+    c.solo(False)
 
 
 def shop_icon(c, kind, x, y, s, col):
@@ -642,7 +646,9 @@ def rooftop(c):
     c.rect(0, 0, 800, 420, c.vgrad(0, 420, [(0, NIGHT0), (0.55, NIGHT1), (1, mix(NIGHT2, PLUM, 0.45))]))
     stars(c, rng, 110, (10, 14, 790, 300), op=0.7)
     # left of the choices, above the notes, clear of every head
+    c.solo(True)  # one moon in the sky, however wide
     crescent(c, 302, 156, 18)
+    c.solo(False)
     # the city: far towers, nearer roofs, the harbour's glow
     c.glow(200, 420, 360, 90, color=mix(AMBER, ROSE, 0.4), op=0.25)
     skyline(c, rng, -10, 810, 420, 60, 150, mix(NIGHT2, PLUM, 0.25), lit=AMBER, lit_p=0.16, wmin=30, wmax=60,
