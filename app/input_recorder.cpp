@@ -105,6 +105,16 @@ void input_recorder::ticked(const std::vector<input_event>& events)
     line(events_command(events));
 }
 
+void input_recorder::idled(std::uint64_t n)
+{
+    if (n > 0 && !m_answers.empty()) {
+        ticked({});
+        --n;
+    }
+    m_ticks += static_cast<long>(n);
+    m_idle += static_cast<long>(n);
+}
+
 void input_recorder::jumped(const std::string& scene)
 {
     flush_idle();

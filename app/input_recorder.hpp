@@ -23,6 +23,7 @@ public:
     void start(const std::optional<std::string>& save_text, const std::vector<std::string>& stamp = {});
     void answered(const std::string& answer) override;
     void ticked(const std::vector<input_event>& events) override;
+    void idled(std::uint64_t n) override;
     void jumped(const std::string& scene) override;
     void replaced_save(const std::optional<std::string>& save_text) override;
     // A "#" line: it changes nothing on replay.

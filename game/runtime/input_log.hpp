@@ -3,6 +3,7 @@
 #include "game/runtime/text_prompt.hpp"
 #include "game/runtime/world.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ public:
     virtual void answered(const std::string& answer) = 0;
     // One tick has run with these events.
     virtual void ticked(const std::vector<input_event>& events) = 0;
+    // n quiet ticks were taken in one step (world::skip_quiet_ticks): n ticks without events.
+    virtual void idled(std::uint64_t n) = 0;
     // The driver jumped to a scene between ticks.
     virtual void jumped(const std::string& scene) = 0;
     // The save file on storage was replaced (or removed) between ticks.

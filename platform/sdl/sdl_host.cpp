@@ -15,15 +15,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace ml {
 
 namespace {
-
-constexpr double tick_seconds = 1.0 / 60.0;
 
 bool is_scrolling_key(int code)
 {
@@ -108,7 +106,7 @@ void sdl_host::restart_game()
     m_quit = false;
     m_dirty = true;
     m_last_counter = 0;
-    m_pending = 0;
+    m_clock.reset();
 }
 
 void sdl_host::set_away(bool away)
@@ -289,20 +287,17 @@ frame_result sdl_host::run_frame()
         return r;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
-    if (m_last_counter != 0) {
-        m_pending += static_cast<double>(now - m_last_counter) / static_cast<double>(SDL_GetPerformanceFrequency());
-    }
+    const double elapsed = m_last_counter != 0 ? static_cast<double>(now - m_last_counter) /
+                                                     static_cast<double>(SDL_GetPerformanceFrequency())
+                                               : 0.0;
     m_last_counter = now;
-    // Quiet ticks change nothing but the clock: take them in one step however long
-    // the wait for input was. The last due tick runs as usual and carries any input.
-    const double due = std::floor(m_pending / tick_seconds);
-    if (due >= 2) {
-        const std::uint64_t quiet = std::min(m_world->quiet_ticks(), static_cast<std::uint64_t>(due) - 1);
-        m_world->skip_quiet_ticks(quiet);
-        m_pending -= static_cast<double>(quiet) * tick_seconds;
+    const frame_clock::plan plan = m_clock.advance(elapsed, m_world->quiet_ticks(), !m_events.empty() || m_prompt.has_answer());
+    if (plan.skip > 0) {
+        m_world->skip_quiet_ticks(plan.skip);
+        if (m_recorder != nullptr) {
+            m_recorder->idled(plan.skip);
+        }
     }
-    // After a long stall (a dragged window, a suspended phone) do not race to catch up.
-    m_pending = std::min(m_pending, 5 * tick_seconds);
     const std::uint64_t now_ms = SDL_GetTicks64();
     if (m_watch && now_ms >= m_next_look_ms) {
         m_next_look_ms = now_ms + 250;
@@ -315,23 +310,16 @@ frame_result sdl_host::run_frame()
         m_note.clear(); // its two seconds are up: draw the screen without it
         m_dirty = true;
     }
-    while (m_pending >= tick_seconds && !m_world->is_ended()) {
-        m_pending -= tick_seconds;
+    for (int i = 0; i < plan.run && !m_world->is_ended(); ++i) {
         tick_world();
         r.ticked = true;
     }
-    r.presented = present(false);
-    if (!r.presented && !r.ticked) {
-        r.idle_ms = std::max(1.0, (tick_seconds - m_pending) * 1000);
+    // Without a tick or a reason to redraw the frame on screen is still the newest.
+    if (r.ticked || m_dirty || m_card_shown != m_ads.card_visible || m_prompt.is_showing()) {
+        r.presented = present(false);
     }
-    if (!m_dirty && m_events.empty() && !m_prompt.has_answer() && !m_world->is_ended()) {
-        const std::uint64_t quiet = m_world->quiet_ticks();
-        if (quiet == world::quiet_forever) {
-            r.idle_ms = std::numeric_limits<double>::infinity();
-        } else if (quiet > 0) {
-            r.idle_ms = std::max(r.idle_ms, (static_cast<double>(quiet + 1) * tick_seconds - m_pending) * 1000);
-        }
-    }
+    const bool busy = m_dirty || !m_events.empty() || m_prompt.has_answer() || m_world->is_ended();
+    r.idle_ms = m_clock.wait_ms(r.presented || r.ticked, busy, busy ? 0 : m_world->quiet_ticks());
     // Wake to look at the watched folder, and to take the reload note down on time.
     if (m_watch) {
         r.idle_ms = std::min(r.idle_ms, 250.0);

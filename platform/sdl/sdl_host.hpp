@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/runtime/driver_host.hpp"
+#include "game/runtime/frame_clock.hpp"
 #include "game/runtime/input_log.hpp"
 #include "platform/files/file_ini_store.hpp"
 #include "platform/files/folder_watch.hpp"
@@ -179,7 +180,7 @@ private:
     std::uint64_t m_presents = 0;
     std::string m_painted_scene; // the scene of the last present
     std::uint64_t m_last_counter = 0; // when run_frame last counted time; 0 before its first call
-    double m_pending = 0;             // seconds of game time not yet ticked
+    frame_clock m_clock;
 };
 
 } // namespace ml

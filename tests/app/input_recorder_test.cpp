@@ -77,6 +77,23 @@ TEST(input_recorder, puts_idle_ticks_before_an_input_and_an_answer_before_its_ti
         << text;
 }
 
+TEST(input_recorder, counts_quiet_ticks_taken_in_one_step_as_ticks_without_input)
+{
+    // A replay must wait as long as the player did, or a timer would run out at another input.
+    std::ostringstream file;
+    input_recorder r(file);
+    r.ticked({});
+    r.idled(598);
+    r.ticked({input_event::key(27)});
+    r.answered("Sam");
+    r.idled(3);
+    r.ticked({input_event::key(13)});
+    r.finish();
+    EXPECT_NE(file.str().find("tick 599\nkey 27\nanswer Sam\ntick 1\ntick 2\nkey 13\n# end of the session at tick 604\n"),
+              std::string::npos)
+        << file.str();
+}
+
 TEST(input_recorder, splits_a_long_wait_into_ticks_the_driver_runs)
 {
     std::ostringstream file;
