@@ -216,13 +216,11 @@ int run_window(const ml::options& o, ml::game_content& content, ml::input_record
         data_dir = warp->own_dir;
     }
     ml::sdl_host_options options{o.show_ads, data_dir, "Vantor", "Midnight Letters", ml::save_file_name, {}, {}};
-#ifndef __EMSCRIPTEN__
-    // The desktop reads its scripts from a folder, so F5 can read them again; a page
-    // has its scripts packed in and F5 is the browser's.
-    options.reload = [&content](ml::world& w) { return ml::reload_chapters(content, w); };
-    // A writer's folder is watched: a saved script is read again as if F5 were pressed.
-    options.watch = o.chapters_dir;
-#endif
+    if (ml::sdl_platform::can_reload_scripts()) {
+        options.reload = [&content](ml::world& w) { return ml::reload_chapters(content, w); };
+        // A writer's folder is watched: a saved script is read again as if F5 were pressed.
+        options.watch = o.chapters_dir;
+    }
     ml::sdl_host host(*window, content.assets, options,
                       [&content](const ml::services& s) { return ml::make_world(content, s); });
     if (o.contact_sheet) {

@@ -2,15 +2,11 @@
 
 #include "game/chapters/story_map.hpp"
 
+#include "app/map_render.hpp"
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#ifndef __EMSCRIPTEN__
-#include <spawn.h>
-#include <sys/wait.h>
-
-extern char** environ;
-#endif
 
 namespace ml {
 
@@ -26,33 +22,6 @@ bool write_file(const std::filesystem::path& file, const std::string& text, std:
         return false;
     }
     return true;
-}
-
-// Runs dot on one file. The paths go to dot as arguments, never through a shell.
-// Returns 0, or errno when dot could not start, or -1 when it failed.
-int render(const std::filesystem::path& dot_file, const std::filesystem::path& svg_file)
-{
-#ifdef __EMSCRIPTEN__
-    // A browser page starts no programs (the story map is a desktop tool).
-    (void)dot_file;
-    (void)svg_file;
-    return ENOSYS;
-#else
-    const std::string in = dot_file.string();
-    const std::string out = svg_file.string();
-    std::string arg0 = "dot", format = "-Tsvg", flag = "-o";
-    char* argv[] = {arg0.data(), format.data(), flag.data(), const_cast<char*>(out.c_str()),
-                    const_cast<char*>(in.c_str()), nullptr};
-    pid_t pid = 0;
-    const int started = ::posix_spawnp(&pid, "dot", nullptr, nullptr, argv, environ);
-    if (started != 0) {
-        return started;
-    }
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : -1;
-#endif
 }
 
 } // namespace
@@ -76,7 +45,7 @@ int write_story_map(const std::filesystem::path& folder, const std::vector<chapt
         }
     }
     for (const auto& [name, text] : pages) {
-        const int r = render(folder / (name + ".dot"), folder / (name + ".svg"));
+        const int r = render_map(folder / (name + ".dot"), folder / (name + ".svg"));
         if (r == ENOENT) {
             err << "midnight-letters: Graphviz's dot is not installed (Debian: apt-get install graphviz); the .dot "
                    "files are in "

@@ -38,6 +38,8 @@ file(GLOB WEB_SDL_SOURCES CONFIGURE_DEPENDS
 add_executable(midnight-letters app/main.cpp app/web_exports.cpp ${WEB_SDL_SOURCES})
 target_link_libraries(midnight-letters PRIVATE ml_driver ml_web_sdl)
 set_target_properties(midnight-letters PROPERTIES SUFFIX ".js")
+# A page without special server headers has no threads: images are rasterized between frames.
+target_compile_definitions(midnight-letters PRIVATE ML_RASTER_THREAD=0)
 # emscripten's link step runs JavaScript tools that need Debian's modules, whichever node is first on PATH.
 if(EXISTS /usr/share/nodejs)
   set_target_properties(midnight-letters PROPERTIES

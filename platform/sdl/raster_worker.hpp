@@ -16,11 +16,10 @@
 namespace ml {
 
 // Without threads (a browser page without special server headers) the same
-// work is done a job at a time by work_one(), between frames.
-#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+// work is done a job at a time by work_one(), between frames; such a build
+// defines ML_RASTER_THREAD as 0 (cmake/web.cmake).
+#ifndef ML_RASTER_THREAD
 #define ML_RASTER_THREAD 1
-#else
-#define ML_RASTER_THREAD 0
 #endif
 
 // Rasterizes SVG images ahead of need on a thread of its own, so that a new

@@ -4,10 +4,6 @@
 #include "platform/sdl/contact_sheet.hpp"
 #include "platform/files/whole_file.hpp"
 #include "platform/sdl/sdl_window.hpp"
-#ifdef __EMSCRIPTEN__
-#include "platform/sdl/web/web_loop.hpp"
-#include "platform/sdl/web/web_page.hpp"
-#endif
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -73,23 +69,18 @@ std::filesystem::path save_directory(const sdl_host_options& o)
 sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_host_options& o,
                    const world_maker& make)
     : m_window(window), m_assets(assets), m_painter(window.renderer(), assets), m_audio(assets), m_ads(o.show_ads),
-      m_ini(save_directory(o)), m_save_file(o.save_file),
-#ifndef __EMSCRIPTEN__
-      m_prompt(m_painter),
-#endif
+      m_voice(sdl_platform::make_voice()), m_save_dir(save_directory(o)), m_ini(sdl_platform::save_store(m_save_dir)),
+      m_save_file(o.save_file), m_prompt(sdl_platform::name_prompt(m_painter)),
       m_reload(o.reload), m_own_data_dir(o.data_dir.has_value()), m_make(make)
 {
     m_frame.set_measure([this](std::string_view font, std::string_view text) {
         return m_painter.measure(std::string(font), std::string(text));
     });
-#ifdef __EMSCRIPTEN__
-    // The page fetches music after the first frame: a track asked for before it lands is fetched next.
-    m_audio.on_missing_file = [](const std::string& path) { web_page::want_file(path); };
-#endif
+    m_audio.on_missing_file = sdl_platform::late_file_hook();
     if (o.watch && m_reload) {
         m_watch.emplace(*o.watch, ".txt");
     }
-    m_world = m_make(services{m_frame, m_audio, m_ini, m_recording_prompt, m_links, m_ads, m_process, assets, m_voice});
+    m_world = m_make(services{m_frame, m_audio, *m_ini, m_recording_prompt, m_links, m_ads, m_process, assets, *m_voice});
     // The first present shows the first scene as it starts (the splash: all white)
     // instead of an empty frame, while what the first tick shows rasterizes behind it.
     m_world->draw_now();
@@ -99,7 +90,7 @@ void sdl_host::restart_game()
 {
     m_audio.stop_all();
     m_world.reset();
-    m_world = m_make(services{m_frame, m_audio, m_ini, m_recording_prompt, m_links, m_ads, m_process, m_assets, m_voice});
+    m_world = m_make(services{m_frame, m_audio, *m_ini, m_recording_prompt, m_links, m_ads, m_process, m_assets, *m_voice});
     m_world->draw_now();
     m_events.clear();
     m_finger.reset();
@@ -204,7 +195,7 @@ bool sdl_host::replace_save(const std::optional<std::string>& text, std::string&
         error = "savefile replaces the save file: give --data-dir DIR so that your own save is not touched";
         return false;
     }
-    return replace_whole_file(m_ini.directory() / m_save_file, text, error);
+    return replace_whole_file(m_save_dir / m_save_file, text, error);
 }
 
 draw_list sdl_host::error_panel() const
@@ -291,7 +282,7 @@ frame_result sdl_host::run_frame()
                                                      static_cast<double>(SDL_GetPerformanceFrequency())
                                                : 0.0;
     m_last_counter = now;
-    const frame_clock::plan plan = m_clock.advance(elapsed, m_world->quiet_ticks(), !m_events.empty() || m_prompt.has_answer());
+    const frame_clock::plan plan = m_clock.advance(elapsed, m_world->quiet_ticks(), !m_events.empty() || m_prompt->has_answer());
     if (plan.skip > 0) {
         m_world->skip_quiet_ticks(plan.skip);
         if (m_recorder != nullptr) {
@@ -315,10 +306,10 @@ frame_result sdl_host::run_frame()
         r.ticked = true;
     }
     // Without a tick or a reason to redraw the frame on screen is still the newest.
-    if (r.ticked || m_dirty || m_card_shown != m_ads.card_visible || m_prompt.is_showing()) {
+    if (r.ticked || m_dirty || m_card_shown != m_ads.card_visible || m_prompt->is_showing()) {
         r.presented = present(false);
     }
-    const bool busy = m_dirty || !m_events.empty() || m_prompt.has_answer() || m_world->is_ended();
+    const bool busy = m_dirty || !m_events.empty() || m_prompt->has_answer() || m_world->is_ended();
     r.idle_ms = m_clock.wait_ms(r.presented || r.ticked, busy, busy ? 0 : m_world->quiet_ticks());
     // Wake to look at the watched folder, and to take the reload note down on time.
     if (m_watch) {
@@ -327,8 +318,8 @@ frame_result sdl_host::run_frame()
     if (note_showing()) {
         r.idle_ms = std::min(r.idle_ms, static_cast<double>(m_note_until_ms - SDL_GetTicks64()) + 1);
     }
-    if (m_prompt.is_showing()) {
-        r.idle_ms = std::min(r.idle_ms, m_prompt.ms_to_blink(SDL_GetTicks64()));
+    if (m_prompt->is_showing()) {
+        r.idle_ms = std::min(r.idle_ms, m_prompt->ms_to_blink(SDL_GetTicks64()));
     }
     r.running = !is_over();
     return r;
@@ -336,22 +327,7 @@ frame_result sdl_host::run_frame()
 
 int sdl_host::play()
 {
-#ifdef __EMSCRIPTEN__
-    play_in_browser(*this);
-    return 0;
-#else
-    for (;;) {
-        const frame_result f = run_frame();
-        if (!f.running) {
-            return 0;
-        }
-        if (f.idle_ms > 0) {
-            // Sleep until input comes or the game can next change; the event stays queued for run_frame.
-            constexpr double longest = 24.0 * 3600 * 1000;
-            SDL_WaitEventTimeout(nullptr, f.idle_ms >= longest ? -1 : static_cast<int>(std::ceil(f.idle_ms)));
-        }
-    }
-#endif
+    return sdl_platform::play(*this);
 }
 
 void sdl_host::set_window_icon()
@@ -429,7 +405,7 @@ std::vector<sound_state> sdl_host::sounds() const
 
 std::optional<std::string> sdl_host::save_text() const
 {
-    std::ifstream in(m_ini.directory() / m_save_file, std::ios::binary);
+    std::ifstream in(m_save_dir / m_save_file, std::ios::binary);
     if (!in) {
         return std::nullopt;
     }
@@ -471,13 +447,13 @@ void sdl_host::render()
     } else if (note_showing()) {
         m_painter.paint(reload_note().calls());
     }
-    m_prompt.paint(m_window.renderer(), SDL_GetTicks64());
+    m_prompt->paint(m_window.renderer(), SDL_GetTicks64());
 }
 
 // Shows the newest frame if it differs from the one on screen; true if it presented.
 bool sdl_host::present(bool force)
 {
-    const std::string prompt_look = m_prompt.look(SDL_GetTicks64());
+    const std::string prompt_look = m_prompt->look(SDL_GetTicks64());
     if (!force && !m_dirty && m_frame.calls() == m_shown && m_card_shown == m_ads.card_visible &&
         prompt_look == m_prompt_look) {
         return false;
@@ -543,8 +519,8 @@ void sdl_host::pump(bool deliver)
 {
     SDL_Event e;
     // Once the prompt has its answer, the events after it wait for the tick after the answer's.
-    while (!m_prompt.has_answer() && SDL_PollEvent(&e) != 0) {
-        if (deliver && m_prompt.is_showing() && to_prompt(e)) {
+    while (!m_prompt->has_answer() && SDL_PollEvent(&e) != 0) {
+        if (deliver && m_prompt->is_showing() && to_prompt(e)) {
             continue;
         }
         switch (e.type) {
@@ -612,18 +588,18 @@ bool sdl_host::to_prompt(const SDL_Event& e)
 {
     switch (e.type) {
     case SDL_TEXTINPUT:
-    case SDL_TEXTEDITING: m_prompt.take(e, std::nullopt); return true;
+    case SDL_TEXTEDITING: m_prompt->take(e, std::nullopt); return true;
     case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F5 || e.key.keysym.sym == SDLK_F11) {
             return false;
         }
-        m_prompt.take(e, std::nullopt);
+        m_prompt->take(e, std::nullopt);
         return true;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEWHEEL: return true;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
-            m_prompt.take(e, scene_point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            m_prompt->take(e, scene_point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         }
         return true;
     case SDL_FINGERDOWN:
@@ -634,7 +610,7 @@ bool sdl_host::to_prompt(const SDL_Event& e)
     case SDL_FINGERUP:
         if (m_finger == e.tfinger.fingerId) {
             m_finger.reset();
-            m_prompt.take(e, finger_point(e.tfinger.x, e.tfinger.y));
+            m_prompt->take(e, finger_point(e.tfinger.x, e.tfinger.y));
         }
         return true;
     default: return false;

@@ -8,13 +8,8 @@
 #include "platform/sdl/sdl_ads.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_painter.hpp"
+#include "platform/sdl/sdl_platform.hpp"
 #include "platform/sdl/sdl_services.hpp"
-#ifdef __EMSCRIPTEN__
-#include "platform/sdl/web/web_services.hpp"
-#include "platform/sdl/web/web_voice.hpp"
-#else
-#include "platform/sdl/sdl_voice.hpp"
-#endif
 
 #include <cstdint>
 #include <filesystem>
@@ -92,7 +87,7 @@ public:
     // The driver's tick: waiting window events are taken (but not played), then
     // these events, one tick, and the frame presented.
     void step(const std::vector<input_event>& events) override;
-    void queue_answer(std::string answer) override { m_prompt.queue(std::move(answer)); }
+    void queue_answer(std::string answer) override { m_prompt->queue(std::move(answer)); }
     std::vector<sound_state> sounds() const override;
     double gain() const override { return m_audio.gain(); }
     std::vector<std::string> ads_calls() const override { return m_ads.calls; }
@@ -145,18 +140,12 @@ private:
     sdl_links m_links;
     sdl_ads m_ads;
     recorded_process m_process;
-#ifdef __EMSCRIPTEN__
-    web_voice m_voice;
-    web_ini_store m_ini;
+    std::unique_ptr<voice> m_voice;
+    std::filesystem::path m_save_dir;
+    std::unique_ptr<ini_store> m_ini;
     std::string m_save_file;
-    web_prompt m_prompt;
-#else
-    sdl_voice m_voice;
-    file_ini_store m_ini;
-    std::string m_save_file;
-    sdl_prompt m_prompt;
-#endif
-    recording_prompt m_recording_prompt{m_prompt};
+    std::unique_ptr<host_prompt> m_prompt;
+    recording_prompt m_recording_prompt{*m_prompt};
     std::function<std::vector<std::string>(world&)> m_reload;
     bool m_reload_wanted = false;
     std::vector<std::string> m_reload_errors; // shown until the next F5

@@ -1,10 +1,8 @@
 #include "platform/sdl/sdl_services.hpp"
 
 #include "platform/sdl/sdl_painter.hpp"
+#include "platform/sdl/sdl_platform.hpp"
 #include "platform/sdl/text_field.hpp"
-#ifdef __EMSCRIPTEN__
-#include "platform/sdl/web/web_page.hpp"
-#endif
 
 #include <SDL.h>
 
@@ -35,15 +33,7 @@ constexpr std::uint64_t blink_ms = 500;
 void sdl_links::open(std::string_view address)
 {
     opened.emplace_back(address);
-    const std::string a(address);
-#ifdef __EMSCRIPTEN__
-    // A new tab that cannot reach back into the game's page.
-    web_page::open_link(a);
-#else
-    if (SDL_OpenURL(a.c_str()) != 0) {
-        std::fprintf(stderr, "midnight-letters: cannot open %s: %s\n", a.c_str(), SDL_GetError());
-    }
-#endif
+    sdl_platform::open_link(std::string(address));
 }
 
 void sdl_prompt::open(std::string_view message, std::string_view filled)

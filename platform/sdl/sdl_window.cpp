@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_window.hpp"
 
+#include "platform/sdl/sdl_platform.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_syswm.h>
@@ -37,18 +39,10 @@ std::unique_ptr<sdl_window> sdl_window::open(const sdl_window_options& o, std::s
     // Without a display SDL would fall back to a window no one sees, and run on
     // unseen. A driver chosen by name is taken as asked for.
     const bool driver_chosen = is_set("SDL_VIDEODRIVER");
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-    if (!driver_chosen && !is_set("DISPLAY") && !is_set("WAYLAND_DISPLAY")) {
-        error = no_display("there is no display to show it on (DISPLAY is not set)");
+    if (const std::string why = sdl_platform::prepare_video(driver_chosen); !why.empty()) {
+        error = no_display(why);
         return nullptr;
     }
-#endif
-#ifdef __EMSCRIPTEN__
-    // Keys go to the game only while its canvas has the focus, so the page's text field gets its own.
-    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
-    // Each frame returns to the browser by itself; only the name prompt waits inside one.
-    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
-#endif
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;

@@ -3,6 +3,7 @@
 #include "platform/files/file_ini_store.hpp"
 #include "game/runtime/ini_store.hpp"
 #include "game/runtime/text_prompt.hpp"
+#include "platform/sdl/sdl_platform.hpp"
 
 #include <SDL.h>
 
@@ -58,21 +59,21 @@ private:
 // and takes whatever it types. Nothing waits for it: the page keeps the
 // answer until the world takes it at the next tick, and meanwhile the host
 // gives the game none of the window's input (the page's field has it).
-class web_prompt final : public text_prompt {
+class web_prompt final : public host_prompt {
 public:
     void open(std::string_view message, std::string_view filled) override;
     // Cancel answers `filled`.
     std::optional<std::string> take_answer() override;
     // Answers given ahead (a scripted run) are taken without showing the field.
-    void queue(std::string answer) { m_answers.push_back(std::move(answer)); }
+    void queue(std::string answer) override { m_answers.push_back(std::move(answer)); }
 
     // The same small surface as the desktop's panel, which the page draws instead.
-    bool is_showing() const { return m_showing; }
-    bool has_answer() const;
-    void take(const SDL_Event&, std::optional<SDL_FPoint>) {}
-    std::string look(std::uint64_t) const { return {}; }
-    void paint(SDL_Renderer*, std::uint64_t) {}
-    double ms_to_blink(std::uint64_t) const { return std::numeric_limits<double>::infinity(); }
+    bool is_showing() const override { return m_showing; }
+    bool has_answer() const override;
+    void take(const SDL_Event&, std::optional<SDL_FPoint>) override {}
+    std::string look(std::uint64_t) const override { return {}; }
+    void paint(SDL_Renderer*, std::uint64_t) override {}
+    double ms_to_blink(std::uint64_t) const override { return std::numeric_limits<double>::infinity(); }
 
 private:
     std::deque<std::string> m_answers;

@@ -1,6 +1,6 @@
-#include "platform/sdl/sdl_voice.hpp"
+#include "platform/sdl/desktop/sdl_voice.hpp"
 
-#if defined(ML_HAVE_SPEECHD) && !defined(__EMSCRIPTEN__)
+#ifdef ML_HAVE_SPEECHD
 #include <libspeechd.h>
 #endif
 
@@ -8,7 +8,7 @@
 
 namespace ml {
 
-#if defined(ML_HAVE_SPEECHD) && !defined(__EMSCRIPTEN__)
+#ifdef ML_HAVE_SPEECHD
 
 namespace {
 
