@@ -5,7 +5,7 @@
 
 #include <SDL.h>
 #include <emscripten.h>
-
+#include <emscripten/html5.h>
 
 namespace ml {
 
@@ -17,6 +17,7 @@ struct browser_loop {
     int height = 0;
     int files = 0;
     bool ended = false;
+    bool resized = true; // the page's size is read once at the start, then on its resize events
 };
 
 browser_loop loop;
@@ -33,12 +34,15 @@ void frame(void*)
     }
     host.set_away(web_page::away());
     // The window follows the page (a phone turned, the keyboard shown or gone).
-    const int w = web_page::viewport_width();
-    const int h = web_page::viewport_height();
-    if (w != loop.width || h != loop.height) {
-        loop.width = w;
-        loop.height = h;
-        SDL_SetWindowSize(host.sdl_window_handle(), w, h);
+    if (loop.resized) {
+        loop.resized = false;
+        const int w = web_page::viewport_width();
+        const int h = web_page::viewport_height();
+        if (w != loop.width || h != loop.height) {
+            loop.width = w;
+            loop.height = h;
+            SDL_SetWindowSize(host.sdl_window_handle(), w, h);
+        }
     }
     for (int key = web_page::take_key(); key >= 0; key = web_page::take_key()) {
         host.queue_key(key);
@@ -61,6 +65,12 @@ void frame(void*)
     }
 }
 
+EM_BOOL page_resized(int, const EmscriptenUiEvent*, void*)
+{
+    loop.resized = true;
+    return EM_FALSE; // SDL's own handler sees it too
+}
+
 } // namespace
 
 sdl_host* browser_host()
@@ -72,6 +82,7 @@ void play_in_browser(sdl_host& host)
 {
     loop.host = &host;
     web_page::keep_sdl_needs();
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, page_resized);
     // Every frame of the browser's own; the game keeps its 60 ticks a second inside run_frame.
     emscripten_set_main_loop_arg(frame, nullptr, 0, 1);
 }
