@@ -8,6 +8,10 @@
 # up as it lands.
 
 enable_language(C)
+# The game's own code is built for size: what it does on a frame is little next to
+# what the libraries do (rasterizing text and SVG keeps -O3 there), and every
+# byte of it is downloaded before the first frame.
+string(REPLACE "-O3" "-Oz" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 include(${CMAKE_CURRENT_LIST_DIR}/web_deps.cmake)
 include(${CMAKE_SOURCE_DIR}/cmake/assets.cmake)
 
