@@ -110,3 +110,4 @@ add_custom_command(
   COMMENT "Laying out the web page"
   VERBATIM)
 add_custom_target(web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/site/files.js)
+include(${CMAKE_CURRENT_LIST_DIR}/web_floor.cmake)
