@@ -6,14 +6,15 @@
 #   tools/setup.sh web          the browser version: the site in build-web/site/, its zip build-web/midnight-letters-web.zip
 #   tools/setup.sh serve [--port N]   serve build-web/site/ on 127.0.0.1
 #   tools/setup.sh bench [-r RUNS]   the desktop figures beside a bare SDL2 program (bench/README.md)
+#   tools/setup.sh bench-web [-r RUNS]   the browser figures beside a bare SDL2 page (bench/README.md)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode="${1:-play}"
 [ $# -gt 0 ] && shift
 case "$mode" in
-  play | test | web | serve | bench) ;;
-  *) echo "usage: tools/setup.sh play|test|web|serve|bench [options]" >&2; exit 2 ;;
+  play | test | web | serve | bench | bench-web) ;;
+  *) echo "usage: tools/setup.sh play|test|web|serve|bench|bench-web [options]" >&2; exit 2 ;;
 esac
 
 packages=(
@@ -32,7 +33,10 @@ if [ "$mode" = test ]; then
 fi
 # The browser version's tools: emscripten, and Chromium and Node for its tests.
 case "$mode" in
-  web | serve | test) packages+=(emscripten chromium nodejs brotli) ;;
+  web | serve | test | bench-web) packages+=(emscripten chromium nodejs brotli) ;;
+esac
+case "$mode" in
+  bench-web) packages+=(fonts-dejavu-core) ;;
 esac
 # The desktop benchmark (bench/desktop_bench.sh) runs the game under its own X server.
 if [ "$mode" = bench ]; then
@@ -99,5 +103,16 @@ case "$mode" in
     echo "setup: bench/desktop_bench.sh $* runs on an Xvfb display of its own (:94 unless -d) and keeps every run"
     echo "setup: and its screenshots in /tmp/ml-desktop-bench (unless -o DIR); the table is printed at the end"
     exec bench/desktop_bench.sh "$@"
+    ;;
+  bench-web)
+    # The floor is the bench folder's bare SDL2 page beside the repository, built
+    # with the game's libraries and link options (cmake/web_floor.cmake).
+    floor_src="$(cd .. && pwd)/shared/bench/web/floor_web.cpp"
+    [ -f "$floor_src" ] || { echo "setup: $floor_src is missing: the bench folder must lie beside the repository" >&2; exit 1; }
+    bash tools/web/build.sh
+    export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
+    emcmake cmake -S . -B build-web "-DML_WEB_FLOOR=$floor_src" > /dev/null
+    cmake --build build-web -j "$jobs" --target web_floor
+    exec node bench/web_bench.mjs "$@" build-web/floor game=build-web/site
     ;;
 esac
