@@ -95,6 +95,8 @@ try {
     await page.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' });
     await page.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13 });
     await page.until('!mlWeb.promptOpen');
+    // The game takes the field's answer at its next tick.
+    await page.until(`midnightLetters.state().store.player_name === ${JSON.stringify(name)}`, { what: 'the name to be taken' });
     s = await g.state();
     assert.equal(s.store.player_name, name);
     await page.until(`midnightLetters.state().chapter.dialogue.includes(${JSON.stringify(name)})`, { what: 'the name in the line' });
