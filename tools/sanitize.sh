@@ -26,7 +26,8 @@ cmake --build build-sanitize -j "$jobs"
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0"
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+# The asset and package tests check files the plain build made, not code: not again here.
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^(assets|packaging)$'
 
 # Fuzzing: seeds are the real files; new inputs go to a scratch corpus. A crash
 # leaves its input in build-sanitize/fuzz/TARGET/; minimise it (fuzz_TARGET
@@ -50,17 +51,27 @@ seed_dirs() {
   esac
   echo "$d"
 }
-failed=0
-summary=()
-for t in ini chapter assets driver ogg svg; do
+# The targets run side by side, each on one core for the same few seconds.
+targets=(ini chapter assets driver ogg svg)
+pids=()
+for t in "${targets[@]}"; do
   seeds="$(seed_dirs "$t")"
   corpus="$out/$t/corpus"
   mkdir -p "$corpus"
   max_len=16384
   [ "$t" = ogg ] || [ "$t" = svg ] && max_len=65536
+  ./build-sanitize/fuzz_"$t" -max_total_time="$seconds" -max_len="$max_len" -timeout=20 -rss_limit_mb=2560 \
+    -print_final_stats=1 -artifact_prefix="$out/$t/" "$corpus" "$seeds" > "$out/$t/log.txt" 2>&1 &
+  pids+=($!)
+done
+failed=0
+summary=()
+for i in "${!targets[@]}"; do
+  t="${targets[$i]}"
+  seeds="$out/seeds/$t"
+  corpus="$out/$t/corpus"
   log="$out/$t/log.txt"
-  if ./build-sanitize/fuzz_"$t" -max_total_time="$seconds" -max_len="$max_len" -timeout=20 -rss_limit_mb=2560 \
-       -print_final_stats=1 -artifact_prefix="$out/$t/" "$corpus" "$seeds" > "$log" 2>&1; then
+  if wait "${pids[$i]}"; then
     runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
     cov=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || true)
     summary+=("fuzz_$t: $runs runs in ${seconds}s, ${cov:-no coverage line}, $(ls "$seeds" | wc -l) seeds, $(ls "$corpus" | wc -l) new inputs")

@@ -77,11 +77,20 @@ case "$mode" in
     cmake --build build -j "$jobs"
     echo "setup: running every test"
     ctest --test-dir build --output-on-failure -j "$jobs"
-    echo "setup: the sanitized build of every test, and the fuzz targets, in build-sanitize/"
-    bash tools/sanitize.sh
-    echo "setup: building the browser version in build-web/ and playing it in Chromium"
-    bash tools/web/build.sh
-    bash tools/web/test.sh
+    # The sanitized build (with the fuzz targets) and the browser version build
+    # side by side, each with half the cores; each line says whose it is, and
+    # either failing fails the run.
+    echo "setup: the sanitized build of every test and the fuzz targets (build-sanitize/), beside"
+    echo "setup: the browser version (build-web/), played in Chromium"
+    half=$(( (jobs + 1) / 2 ))
+    (set -o pipefail; ML_JOBS=$half bash tools/sanitize.sh 2>&1 | sed -u 's/^/sanitize: /') &
+    sanitized=$!
+    (set -o pipefail; { ML_JOBS=$half bash tools/web/build.sh && bash tools/web/test.sh; } 2>&1 | sed -u 's/^/web: /') &
+    web=$!
+    status=0
+    wait "$sanitized" || { echo "setup: the sanitized run FAILED (lines marked sanitize:)"; status=1; }
+    wait "$web" || { echo "setup: the browser version FAILED (lines marked web:)"; status=1; }
+    exit "$status"
     ;;
   web | serve)
     if [ "$mode" = web ] || [ ! -f build-web/site/index.html ]; then
