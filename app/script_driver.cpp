@@ -364,8 +364,7 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
             x = *px;
             y = *py;
         } else if (!first_word.empty()) {
-            const object* o = w.find_first(first_word);
-            const auto a = o ? o->press_area(w) : std::nullopt;
+            const auto a = w.area_of(first_word);
             if (!a) {
                 return error_line(line_no, "no live object of kind " + shown(first_word) + " to tap");
             }

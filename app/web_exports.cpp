@@ -28,9 +28,7 @@ EMSCRIPTEN_KEEPALIVE const char* ml_web_where(const char* kind)
     static std::string text;
     text = "null";
     if (ml::sdl_host* host = ml::browser_host()) {
-        const ml::world& w = host->game();
-        const ml::object* o = w.find_first(kind);
-        if (const auto a = o != nullptr ? o->press_area(w) : std::nullopt) {
+        if (const auto a = host->game().area_of(kind)) {
             text = "{\"x\":" + std::to_string(a->centre_x()) + ",\"y\":" + std::to_string(a->centre_y()) + "}";
         }
     }

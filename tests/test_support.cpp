@@ -66,10 +66,8 @@ void game_session::tap(double x, double y)
 
 void game_session::tap(const std::string& kind)
 {
-    const object* o = w().find_first(kind);
-    ASSERT_NE(o, nullptr) << "no live " << kind;
-    const auto a = o->press_area(w());
-    ASSERT_TRUE(a.has_value()) << kind << " has no press area";
+    const auto a = w().area_of(kind);
+    ASSERT_TRUE(a.has_value()) << "no live " << kind << " with a press area";
     tap(a->centre_x(), a->centre_y());
 }
 

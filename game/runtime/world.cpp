@@ -198,6 +198,12 @@ void world::goto_scene(std::string_view name)
     m_next_scene = std::string(name);
 }
 
+std::optional<area> world::area_of(std::string_view k) const
+{
+    const object* o = find_first(k);
+    return o != nullptr ? o->press_area(*this) : std::nullopt;
+}
+
 void world::restart()
 {
     m_restart = true;

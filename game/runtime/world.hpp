@@ -102,6 +102,8 @@ public:
     void remove_kind(std::string_view k);
     object* find_first(std::string_view k) const;
     std::size_t count(std::string_view k) const;
+    // The press area of the first live object of kind k (a driver's or a test's `tap KIND` aims at its centre).
+    std::optional<area> area_of(std::string_view k) const;
     template <class T> T* find_first_of() const
     {
         for (const auto* list : {&m_objects, &m_added}) {

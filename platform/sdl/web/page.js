@@ -15,7 +15,7 @@ const mlWeb = {
   lazyDone: false,
   historyArmed: false,
   promptOpen: false,
-  promptAnswered: false, // the field was closed: the game takes promptAnswer (null for Cancel) next frame
+  promptAnswered: false, // the field was closed: the game takes promptAnswer (null for Cancel) next tick
   promptAnswer: null,
   syncing: null,
   away: document.visibilityState === 'hidden', // the page is hidden: no sound, no ticks
@@ -468,9 +468,10 @@ mlWeb.openPrompt = function (message, filled) {
   field.setSelectionRange(field.value.length, field.value.length);
 };
 
+// The field goes at once; the prompt counts as open until the game has taken
+// the answer at its next tick (web_page.cpp clears promptOpen then).
 function closePrompt(answer) {
-  if (!mlWeb.promptOpen) return;
-  mlWeb.promptOpen = false;
+  if (!mlWeb.promptOpen || mlWeb.promptAnswered) return;
   byId('prompt-layer').hidden = true;
   byId('prompt-text').blur();
   Module.canvas.focus({ preventScroll: true });

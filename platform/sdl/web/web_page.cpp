@@ -27,6 +27,7 @@ EM_JS(void, js_take_prompt_answer, (char* out, int size), {
     stringToUTF8(mlWeb.promptAnswer || "", out, size);
     mlWeb.promptAnswer = null;
     mlWeb.promptAnswered = false;
+    mlWeb.promptOpen = false;
 });
 
 EM_JS(void, js_open_link, (const char* address), { mlWeb.openLink(UTF8ToString(address)); });
