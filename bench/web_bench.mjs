@@ -48,7 +48,7 @@ const types = {
   '.txt': 'text/plain', '.ini': 'text/plain', '.json': 'application/json',
 };
 // Already compressed formats go as they are.
-const keep = new Set(['.ogg', '.png']);
+const keep = new Set(['.ogg', '.png', '.br', '.gz', '.zip']);
 const brotliCache = new Map();
 
 // A static server on 127.0.0.1 that counts the bytes it sends; with `brotli`, it
