@@ -66,7 +66,6 @@ target_link_options(midnight-letters PRIVATE
   -sASYNCIFY_STACK_SIZE=65536
   -sFORCE_FILESYSTEM=1
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/sdl/web/sdl_needs.js"
-  -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_ml_web_state,_ml_web_where,_ml_web_access
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall,addRunDependency,removeRunDependency
   -sMINIFY_HTML=0
@@ -79,7 +78,7 @@ set_property(TARGET midnight-letters APPEND PROPERTY LINK_DEPENDS
 # The page, its manifest and icons, and files.js: every file of the site and a
 # version that changes with any of them, for the offline cache.
 set(WEB_PAGE_DIR ${CMAKE_SOURCE_DIR}/platform/sdl/web)
-set(WEB_PAGE_FILES index.html page.js access.js page.css sw.js manifest.webmanifest)
+set(WEB_PAGE_FILES index.html page.js access.js save_store.js page.css sw.js manifest.webmanifest)
 set(WEB_PAGE_COPY)
 foreach(f IN LISTS WEB_PAGE_FILES)
   list(APPEND WEB_PAGE_COPY COMMAND ${CMAKE_COMMAND} -E copy ${WEB_PAGE_DIR}/${f} ${CMAKE_BINARY_DIR}/${f})

@@ -4,7 +4,7 @@
 # of the site (index.html at its root, as game portals take it). Run by the
 # build after each link: cmake -DSITE=DIR -DOUT=DIR -DLATE=GLOBS -P web_files.cmake
 
-set(page index.html page.js access.js page.css sw.js manifest.webmanifest icon.svg)
+set(page index.html page.js access.js save_store.js page.css sw.js manifest.webmanifest icon.svg)
 # What the first frame needs, in the order the page starts them.
 set(first midnight-letters.js midnight-letters.data midnight-letters.wasm)
 foreach(icon icon-180.png icon-192.png icon-512.png icon-maskable-512.png)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,14 @@ enum class storage_error {
     not_a_folder, // the folder cannot be made, or a file stands in its place
     unreadable,   // the file is there but cannot be read (permission denied, I/O error)
     failed,       // anything else
+    superseded,   // a newer save was made elsewhere (another tab) since this one was read
+    pending,      // close() only: handed to storage that finishes later (see take_late_outcome)
+};
+
+// What became of a pending write of one file.
+struct late_outcome {
+    std::string file;
+    storage_error error = storage_error::none;
 };
 
 // A file moved aside: where it went, or why it could not move.
@@ -44,8 +53,15 @@ public:
     // never replaces another file. The document in memory stays as it is.
     virtual set_aside_result set_aside(std::string_view tag) = 0;
     // Writes the document back if it changed; none when it is on storage whole,
-    // otherwise why not (the old file stays whole).
+    // otherwise why not (the old file stays whole). pending when the store
+    // finishes writing later: the file reads back new at once, and the outcome
+    // comes from take_late_outcome() at a later tick.
     virtual storage_error close() = 0;
+    // The outcome of the oldest pending write that has since finished, once
+    // each, in the order they were made; nothing while none has finished.
+    virtual std::optional<late_outcome> take_late_outcome() { return std::nullopt; }
+    // True while a pending write has not finished or its outcome is not taken.
+    virtual bool is_writing() const { return false; }
 };
 
 } // namespace ml

@@ -152,7 +152,8 @@ bool read_lines::save(ini_store& ini)
         ini.write_text(read_lines_section, name, encode(name));
     }
     ini.write_text(read_lines_section, "chapters", chapters);
-    if (ini.close() != storage_error::none) {
+    // pending: the file reads back new at once (a browser keeps it a moment later).
+    if (const storage_error e = ini.close(); e != storage_error::none && e != storage_error::pending) {
         return false;
     }
     m_unsaved = 0;

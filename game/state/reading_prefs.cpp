@@ -107,7 +107,9 @@ bool save_prefs(ini_store& ini, const reading_prefs& p)
     ini.write_number(prefs_section, "music_volume", p.music_volume);
     ini.write_number(prefs_section, "sound_volume", p.sound_volume);
     ini.write_number(prefs_section, "voice", p.voice ? 1 : 0);
-    return ini.close() == storage_error::none;
+    // pending: the file reads back new at once (a browser keeps it a moment later).
+    const storage_error e = ini.close();
+    return e == storage_error::none || e == storage_error::pending;
 }
 
 } // namespace ml

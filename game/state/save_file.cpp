@@ -42,14 +42,25 @@ std::string_view plain_words(storage_error e)
     case storage_error::is_a_folder: return "a folder is in the save file's place";
     case storage_error::not_a_folder: return "the save folder cannot be made";
     case storage_error::unreadable: return "the save file cannot be read";
+    case storage_error::superseded: return "a newer game was saved in another tab since";
+    case storage_error::pending:
     case storage_error::failed: break;
     }
     return "the save file could not be written";
 }
 
+// The one notice line, made on first need and kept (it is persistent).
+save_notice* notice(world& w)
+{
+    if (auto* n = w.find_first_of<save_notice>()) {
+        return n;
+    }
+    return dynamic_cast<save_notice*>(w.create(kinds::save_notice, 0, 0));
+}
+
 void tell(world& w, std::string message)
 {
-    if (auto* n = dynamic_cast<save_notice*>(w.create(kinds::save_notice, 0, 0))) {
+    if (auto* n = notice(w)) {
         n->show(std::move(message));
     }
 }
@@ -57,7 +68,20 @@ void tell(world& w, std::string message)
 void not_saved(world& w, storage_error why)
 {
     game_store(w).unsaved_progress = true;
-    tell(w, "Progress not saved: " + std::string(plain_words(why)) + ".");
+    if (auto* n = notice(w)) {
+        n->show_failure("Progress not saved: " + std::string(plain_words(why)) + ".");
+    }
+}
+
+void saved(world& w, const std::string& kept)
+{
+    game_store(w).unsaved_progress = false;
+    if (auto* n = w.find_first_of<save_notice>()) {
+        n->clear_failure();
+    }
+    if (!kept.empty()) {
+        tell(w, "Progress saved; the old, unreadable save is kept as " + kept + ".");
+    }
 }
 
 } // namespace
@@ -93,13 +117,28 @@ void save_game(world& w)
             ini.write_text(save_section, key, s.*std::get<std::string store::*>(f->member));
         }
     }
-    if (const storage_error e = ini.close(); e != storage_error::none) {
+    const storage_error e = ini.close();
+    if (e == storage_error::pending) {
+        // The file already reads back new; what storage makes of it is told at a later tick.
+        s.unsaved_progress = false;
+        if (auto* n = notice(w)) {
+            n->watch(kept);
+        }
+        return;
+    }
+    if (e != storage_error::none) {
         not_saved(w, e);
         return;
     }
-    s.unsaved_progress = false;
-    if (!kept.empty()) {
-        tell(w, "Progress saved; the old, unreadable save is kept as " + kept + ".");
+    saved(w, kept);
+}
+
+void report_save_outcome(world& w, storage_error outcome, const std::string& kept)
+{
+    if (outcome == storage_error::none) {
+        saved(w, kept);
+    } else {
+        not_saved(w, outcome);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/names.hpp"
 #include "game/runtime/colours.hpp"
 #include "game/runtime/world.hpp"
+#include "game/state/save_file.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -15,8 +16,20 @@ void save_notice::on_create(world&)
     depth = std::numeric_limits<int>::min();
 }
 
-void save_notice::on_tick(world&)
+void save_notice::on_tick(world& w)
 {
+    if (m_watching) {
+        // Other files' outcomes (the settings') are their writers' business.
+        while (const auto outcome = w.ini().take_late_outcome()) {
+            if (outcome->file == save_file_name) {
+                report_save_outcome(w, outcome->error, m_kept);
+            }
+        }
+        if (!w.ini().is_writing()) {
+            m_watching = false;
+            m_kept.clear();
+        }
+    }
     if (m_left > 0) {
         --m_left;
     }
@@ -40,6 +53,29 @@ void save_notice::show(std::string message)
 {
     m_message = std::move(message);
     m_left = shown_ticks + fade_ticks;
+    m_failure = false;
+}
+
+void save_notice::show_failure(std::string message)
+{
+    show(std::move(message));
+    m_failure = true;
+}
+
+void save_notice::clear_failure()
+{
+    if (m_failure && m_left > fade_ticks) {
+        m_left = fade_ticks;
+    }
+    m_failure = false;
+}
+
+void save_notice::watch(std::string kept)
+{
+    m_watching = true;
+    if (!kept.empty()) {
+        m_kept = std::move(kept);
+    }
 }
 
 } // namespace ml

@@ -20,11 +20,21 @@ public:
 
     // Shows the message from now, in place of any earlier one.
     void show(std::string message);
+    // The same for a save that failed; clear_failure() lets it fade once a later save succeeds.
+    void show_failure(std::string message);
+    void clear_failure();
+    // Waits for the store's pending writes, and tells their outcomes as they come
+    // (kept: the name a damaged save was set aside under, for the success message).
+    void watch(std::string kept);
+    bool is_watching() const { return m_watching; }
     const std::string& message() const { return m_message; }
 
 private:
     std::string m_message;
+    std::string m_kept;
     int m_left = 0;
+    bool m_failure = false;
+    bool m_watching = false;
 };
 
 } // namespace ml

@@ -17,7 +17,6 @@ const mlWeb = {
   promptOpen: false,
   promptAnswered: false, // the field was closed: the game takes promptAnswer (null for Cancel) next tick
   promptAnswer: null,
-  syncing: null,
   away: document.visibilityState === 'hidden', // the page is hidden: no sound, no ticks
   presents: 0,         // frames presented, and when the last one was
   leaveOpen: false,    // "Leave this chapter?" is asked
@@ -141,67 +140,19 @@ function placeLateFiles() {
   }
 }
 
-// ---- the save, in IndexedDB through the file system ------------------------
+// ---- the save, in IndexedDB (save_store.js) --------------------------------
 
-// /save is read from IndexedDB before the game starts. A browser that refuses
-// storage (a private window, a full disk) leaves an ordinary in-memory folder:
-// the game plays, and each save reports that it could not be kept.
+// /save is filled from IndexedDB before the game starts. A browser that refuses
+// storage (a private window, a full disk) leaves a plain folder in memory: the
+// game plays, and each save reports that it could not be kept.
 function mountSave() {
   FS.mkdir('/save');
-  let available = false;
-  try {
-    available = typeof indexedDB !== 'undefined' && !!indexedDB;
-  } catch (e) {
-    available = false;
-  }
-  if (!available) {
-    // Mounting would stop the whole program: keep the plain folder.
-    mlWeb.storage = 'refused: this browser gives the page no IndexedDB';
-    return;
-  }
-  try {
-    FS.mount(IDBFS, {}, '/save');
-  } catch (e) {
-    mlWeb.storage = 'refused: ' + e;
-    return;
-  }
   addRunDependency('ml-save');
-  const done = (err) => {
-    mlWeb.storage = err ? 'refused: ' + err : 'indexeddb';
-    if (err) console.warn('midnight-letters: no persistent storage:', err);
+  mlSaves.start('/save').then((state) => {
+    mlWeb.storage = state;
     removeRunDependency('ml-save');
-  };
-  try {
-    FS.syncfs(true, done);
-  } catch (e) {
-    done(e);
-  }
-}
-
-// Writes /save to IndexedDB; resolves with 'ok', 'full' (over the quota),
-// 'refused' (no storage for this page) or 'failed'. Calls queue behind one
-// another, so the newest file is always the one that lands last.
-mlWeb.persist = function () {
-  if (mlWeb.storage !== 'indexeddb') return Promise.resolve('refused');
-  const run = () => new Promise((resolve) => {
-    try {
-      FS.syncfs(false, (err) => {
-        if (err) console.warn('midnight-letters: save not stored:', err);
-        const full = err && /quota/i.test(String((err && err.name) || '') + ' ' + String(err && err.message));
-        resolve(!err ? 'ok' : full ? 'full' : 'failed');
-      });
-    } catch (e) {
-      resolve('failed');
-    }
   });
-  const next = (mlWeb.syncing || Promise.resolve()).then(run, run);
-  mlWeb.syncing = next;
-  return next;
-};
-
-// A tab being closed or frozen gets one more write (the game has already
-// waited for each save, so this only matters if one is still on its way).
-window.addEventListener('pagehide', () => { if (mlWeb.storage === 'indexeddb') mlWeb.persist(); });
+}
 
 // ---- sound, and the player leaving ------------------------------------------
 
@@ -216,7 +167,6 @@ document.addEventListener('visibilitychange', () => {
   const audio = audioContext();
   if (audio && hidden && audio.state === 'running') audio.suspend();
   if (audio && !hidden && audio.state === 'suspended') audio.resume();
-  if (hidden && mlWeb.storage === 'indexeddb') mlWeb.persist();
 });
 
 // A browser lets a touch start sound only from the events that end it (and

@@ -9,9 +9,15 @@ extern "C" void ml_web_keep_sdl_needs();
 namespace {
 
 // clang-format off
-EM_ASYNC_JS(int, js_persist_save, (), {
-    return ["ok", "failed", "full", "refused"].indexOf(await mlWeb.persist());
+EM_JS(void, js_store_save_files, (const char* names), { mlSaves.write(UTF8ToString(names).split("\n")); });
+EM_JS(void, js_save_read, (const char* name), { mlSaves.read(UTF8ToString(name)); });
+EM_JS(int, js_take_save_outcome, (char* file, int size), {
+    const outcome = mlSaves.take();
+    if (!outcome) return -1;
+    stringToUTF8(outcome.file, file, size);
+    return outcome.code;
 });
+EM_JS(int, js_save_busy, (), { return mlSaves.busy() ? 1 : 0; });
 
 EM_JS(void, js_open_prompt, (const char* message, const char* filled), {
     mlWeb.openPrompt(UTF8ToString(message), UTF8ToString(filled));
@@ -50,15 +56,37 @@ EM_JS(int, js_viewport_height, (), { return Math.max(1, Math.round(window.innerH
 
 namespace ml::web_page {
 
-storage_error persist_save()
+void store_save_files(const std::vector<std::string>& names)
 {
-    switch (js_persist_save()) {
-    case 0: return storage_error::none;
-    case 2: return storage_error::disk_full;
-    case 3: return storage_error::read_only;
-    default: return storage_error::failed;
+    std::string joined;
+    for (const std::string& n : names) {
+        joined += (joined.empty() ? "" : "\n") + n;
     }
+    js_store_save_files(joined.c_str());
 }
+
+void save_read(std::string_view name) { js_save_read(std::string(name).c_str()); }
+
+std::optional<late_outcome> take_save_outcome()
+{
+    char file[256] = {};
+    const auto error = [](int code) {
+        switch (code) {
+        case 0: return storage_error::none;
+        case 2: return storage_error::disk_full;
+        case 3: return storage_error::read_only;
+        case 4: return storage_error::superseded;
+        default: return storage_error::failed;
+        }
+    };
+    const int code = js_take_save_outcome(file, sizeof file);
+    if (code < 0) {
+        return std::nullopt;
+    }
+    return late_outcome{file, error(code)};
+}
+
+bool save_busy() { return js_save_busy() != 0; }
 
 void open_prompt(std::string_view message, std::string_view filled)
 {

@@ -5,18 +5,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-// The page around the game in a browser (page.js). A call that waits
-// (persist_save) gives the browser back its event loop meanwhile; the rest
-// return at once. What happens on the page is polled, once a frame, so that
+// The page around the game in a browser (page.js). Every call returns at
+// once. What happens on the page is polled, once a frame, so that
 // nothing calls into the game in the middle of a frame.
 namespace ml::web_page {
 
 
-// Copies the save folder to the browser's persistent storage and waits until
-// it is there: none, or why not (read_only: this page may keep nothing, as in
-// a private window; disk_full: over the quota).
-storage_error persist_save();
+// Starts storing these files of the save folder, as they are now, in the
+// browser's persistent storage (save_store.js), all or none; returns at once.
+void store_save_files(const std::vector<std::string>& names);
+// The game has read this save file: its next save replaces what it read.
+void save_read(std::string_view name);
+// The outcome of the oldest finished store, once each, with the last file it
+// named: none, or why not
+// (read_only: this page may keep nothing, as in a private window; disk_full:
+// over the quota; superseded: another tab saved a newer one since).
+std::optional<late_outcome> take_save_outcome();
+// A store started and its outcome not yet taken.
+bool save_busy();
 // Shows the page's text field and returns at once.
 void open_prompt(std::string_view message, std::string_view filled);
 // The player has closed the field.

@@ -17,14 +17,14 @@
 namespace ml {
 
 // The ini store on the browser's persistent storage: the file is written with
-// the same atomic rule into the save folder (kept in IndexedDB by the page),
-// and close() returns once that folder is on storage, so a save that returns
-// true survives a closed tab.
+// the same atomic rule into the save folder in memory, and close() hands it to
+// the page to keep in IndexedDB (pending); the outcome comes a few frames
+// later through take_late_outcome().
 class web_ini_store final : public ini_store {
 public:
     explicit web_ini_store(std::filesystem::path directory) : m_files(std::move(directory)) {}
 
-    storage_error open(std::string_view file) override { return m_files.open(file); }
+    storage_error open(std::string_view file) override;
     std::string read_text(std::string_view section, std::string_view key, std::string_view fallback) override
     {
         return m_files.read_text(section, key, fallback);
@@ -47,11 +47,15 @@ public:
     bool held_text() const override { return m_files.held_text(); }
     set_aside_result set_aside(std::string_view tag) override;
     storage_error close() override;
+    std::optional<late_outcome> take_late_outcome() override;
+    bool is_writing() const override;
 
     const std::filesystem::path& directory() const { return m_files.directory(); }
 
 private:
     file_ini_store m_files;
+    std::string m_name;  // the open file
+    std::string m_aside; // where set_aside put the old one, not yet stored
     bool m_written = false;
 };
 
