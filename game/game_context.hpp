@@ -18,6 +18,8 @@ struct game_context final : world_context {
     // The player's reading settings and the lines read, from their own files beside the save.
     reading_prefs prefs;
     read_lines lines;
+    // The player has been told this run that the save is damaged (reset when it is set aside).
+    bool told_damaged_save = false;
     const settings& config;
     const asset_catalog& assets;
 };

@@ -2,6 +2,7 @@
 
 #include "game/runtime/text_scan.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -119,8 +120,15 @@ ini_document ini_document::parse(std::string_view text)
         text.remove_prefix(3);
     }
     section* current = nullptr;
-    for (const std::string_view raw_line : split_lines(text)) {
-        const std::string_view line = trim(raw_line);
+    const auto skip = [&current] {
+        if (current != nullptr) {
+            ++current->unreadable;
+        }
+    };
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t eol = std::min(text.find_first_of("\r\n", pos), text.size());
+        const std::string_view line = trim(text.substr(pos, eol - pos));
+        pos = eol + (text.substr(eol).starts_with("\r\n") ? 2 : 1);
         if (line.empty() || line.front() == ';' || line.front() == '#') {
             continue;
         }
@@ -130,18 +138,25 @@ ini_document ini_document::parse(std::string_view text)
             continue;
         }
         const std::size_t eq = line.find('=');
-        if (current == nullptr || eq == std::string_view::npos) {
+        const bool raw_control = std::any_of(line.begin(), line.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return (u < 0x20 && c != '\t') || u == 0x7f;
+        });
+        if (current == nullptr || eq == std::string_view::npos || raw_control) {
+            skip();
             continue;
         }
         const std::string key(trim(line.substr(0, eq)));
         const std::string_view raw = trim(line.substr(eq + 1));
         if (key.empty()) {
+            skip();
             continue;
         }
         entry e{key, {}, false};
         if (!raw.empty() && raw.front() == '"') {
             auto v = unquote(raw.substr(1));
             if (!v) {
+                skip();
                 continue;
             }
             e.value = std::move(*v);
@@ -189,6 +204,12 @@ const ini_document::entry* ini_document::find(std::string_view section_name, std
 bool ini_document::has_section(std::string_view section_name) const
 {
     return m_section_index.count(std::string(section_name)) != 0;
+}
+
+int ini_document::unreadable_lines(std::string_view section_name) const
+{
+    const auto s = m_section_index.find(std::string(section_name));
+    return s == m_section_index.end() ? 0 : m_sections[s->second].unreadable;
 }
 
 ini_document::section& ini_document::find_or_add_section(std::string_view name)

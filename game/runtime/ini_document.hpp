@@ -17,7 +17,8 @@ class ini_document {
 public:
     // Reads what it can: unreadable lines (and a value whose quote is never
     // closed) are skipped, so a torn or garbage file loses only those keys.
-    // A UTF-8 byte-order mark at the start is skipped. Linear in the text's length.
+    // A UTF-8 byte-order mark at the start is skipped; LF, CRLF and a lone CR
+    // each end a line. Linear in the text's length.
     static ini_document parse(std::string_view text);
     std::string serialise() const;
 
@@ -26,6 +27,10 @@ public:
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     std::optional<double> number(std::string_view section, std::string_view key) const;
     bool has_section(std::string_view section) const;
+    bool has_key(std::string_view section, std::string_view key) const { return find(section, key) != nullptr; }
+    // Lines of the section that were skipped: no '=', no key, a quote never
+    // closed or a bad escape, or a raw control byte (a written file has none).
+    int unreadable_lines(std::string_view section) const;
 
     void set_text(std::string_view section, std::string_view key, std::string_view value);
     void set_number(std::string_view section, std::string_view key, double value);
@@ -40,6 +45,7 @@ private:
         std::string name;
         std::vector<entry> entries;
         std::unordered_map<std::string, std::size_t> index; // key -> entry
+        int unreadable = 0;
     };
     section& find_or_add_section(std::string_view name);
     entry* find_or_add(std::string_view section_name, std::string_view key);

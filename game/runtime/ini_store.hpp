@@ -48,6 +48,10 @@ public:
     // What the open file held when it was read.
     virtual bool has_section(std::string_view section) const = 0;
     virtual bool held_text() const = 0; // anything but blanks
+    // The key was in the section, whether or not its value reads as wanted.
+    virtual bool has_key(std::string_view section, std::string_view key) const = 0;
+    // Lines of the section that could not be read at all (see ini_document).
+    virtual int unreadable_lines(std::string_view section) const = 0;
     // Moves the open file on storage aside, to a new name that carries the tag
     // ("savegame.ini" becomes "savegame.TAG.ini", numbered if that is taken);
     // never replaces another file. The document in memory stays as it is.

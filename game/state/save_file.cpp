@@ -1,11 +1,13 @@
 #include "game/state/save_file.hpp"
 
+#include "game/game_context.hpp"
 #include "game/names.hpp"
 #include "game/runtime/world.hpp"
 #include "game/state/save_notice.hpp"
 #include "game/state/store.hpp"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace ml {
@@ -73,15 +75,36 @@ void not_saved(world& w, storage_error why)
     }
 }
 
-void saved(world& w, const std::string& kept)
+void saved(world& w, const std::string& kept_message)
 {
     game_store(w).unsaved_progress = false;
     if (auto* n = w.find_first_of<save_notice>()) {
         n->clear_failure();
     }
-    if (!kept.empty()) {
-        tell(w, "Progress saved; the old, unreadable save is kept as " + kept + ".");
+    if (!kept_message.empty()) {
+        tell(w, kept_message);
     }
+}
+
+// A save whose section is there but where a line, or a number the game
+// saves, does not read: what reads is loaded, and the file is kept aside at
+// the next save rather than written over.
+bool is_damaged(ini_store& ini)
+{
+    if (!ini.has_section(save_section)) {
+        return false;
+    }
+    if (ini.unreadable_lines(save_section) > 0) {
+        return true;
+    }
+    for (const char* key : saved_keys) {
+        const store_field* f = find_store_field(key);
+        if (std::holds_alternative<double store::*>(f->member) && ini.has_key(save_section, key) &&
+            std::isnan(ini.read_number(save_section, key, std::nan("")))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -99,14 +122,18 @@ void save_game(world& w)
     // A file that is there but is no save the game can read may still be a
     // player's progress: keep it under a name that says so, never write over it.
     std::string kept;
-    if (opened == storage_error::unreadable || (ini.held_text() && !ini.has_section(save_section))) {
-        const set_aside_result aside = ini.set_aside(opened == storage_error::unreadable ? "unreadable" : "not-a-save");
+    const bool damaged = opened == storage_error::none && is_damaged(ini);
+    if (opened == storage_error::unreadable || (ini.held_text() && !ini.has_section(save_section)) || damaged) {
+        const char* tag = opened == storage_error::unreadable ? "unreadable" : damaged ? "damaged" : "not-a-save";
+        const set_aside_result aside = ini.set_aside(tag);
         if (aside.error != storage_error::none) {
             ini.close();
             not_saved(w, aside.error);
             return;
         }
-        kept = aside.name;
+        kept = std::string("Progress saved; the old, ") + (damaged ? "damaged" : "unreadable") + " save is kept as " +
+               aside.name + ".";
+        game_of(w).told_damaged_save = false;
         ini.open(save_file_name);
     }
     for (const char* key : saved_keys) {
@@ -133,10 +160,10 @@ void save_game(world& w)
     saved(w, kept);
 }
 
-void report_save_outcome(world& w, storage_error outcome, const std::string& kept)
+void report_save_outcome(world& w, storage_error outcome, const std::string& kept_message)
 {
     if (outcome == storage_error::none) {
-        saved(w, kept);
+        saved(w, kept_message);
     } else {
         not_saved(w, outcome);
     }
@@ -169,6 +196,12 @@ void load_game(world& w)
             auto& text = s.*std::get<std::string store::*>(f->member);
             text = ini.read_text(save_section, key, text);
         }
+    }
+    // Told once: the menu reads the save each time it opens.
+    if (is_damaged(ini) && !game_of(w).told_damaged_save) {
+        game_of(w).told_damaged_save = true;
+        tell(w, std::string("Saved progress partly read: ") + save_file_name +
+                    " is damaged; the next save keeps it beside the new one.");
     }
     ini.close();
 }

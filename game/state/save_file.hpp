@@ -22,7 +22,7 @@ std::span<const char* const> save_keys();
 void save_game(world& w);
 // What became of a save that storage finished later: a failure shows the
 // notice and keeps the record for the next try, as a failure at once does.
-void report_save_outcome(world& w, storage_error outcome, const std::string& kept);
+void report_save_outcome(world& w, storage_error outcome, const std::string& kept_message);
 // Reads the player record back; every key it cannot read keeps its value.
 void load_game(world& w);
 // The end of a chapter: the chapter reached rises by one, the record is saved,

@@ -70,11 +70,11 @@ void save_notice::clear_failure()
     m_failure = false;
 }
 
-void save_notice::watch(std::string kept)
+void save_notice::watch(std::string kept_message)
 {
     m_watching = true;
-    if (!kept.empty()) {
-        m_kept = std::move(kept);
+    if (!kept_message.empty()) {
+        m_kept = std::move(kept_message);
     }
 }
 

@@ -24,8 +24,8 @@ public:
     void show_failure(std::string message);
     void clear_failure();
     // Waits for the store's pending writes, and tells their outcomes as they come
-    // (kept: the name a damaged save was set aside under, for the success message).
-    void watch(std::string kept);
+    // (kept_message: what to say on success about a damaged save set aside).
+    void watch(std::string kept_message);
     bool is_watching() const { return m_watching; }
     const std::string& message() const { return m_message; }
 

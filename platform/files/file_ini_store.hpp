@@ -23,6 +23,14 @@ public:
     void write_number(std::string_view section, std::string_view key, double value) override;
     bool has_section(std::string_view section) const override;
     bool held_text() const override { return m_held_text; }
+    bool has_key(std::string_view section, std::string_view key) const override
+    {
+        return m_open && m_document.has_key(section, key);
+    }
+    int unreadable_lines(std::string_view section) const override
+    {
+        return m_open ? m_document.unreadable_lines(section) : 0;
+    }
     set_aside_result set_aside(std::string_view tag) override;
     storage_error close() override;
 

@@ -45,6 +45,8 @@ public:
     }
     bool has_section(std::string_view section) const override { return m_files.has_section(section); }
     bool held_text() const override { return m_files.held_text(); }
+    bool has_key(std::string_view section, std::string_view key) const override { return m_files.has_key(section, key); }
+    int unreadable_lines(std::string_view section) const override { return m_files.unreadable_lines(section); }
     set_aside_result set_aside(std::string_view tag) override;
     storage_error close() override;
     std::optional<late_outcome> take_late_outcome() override;

@@ -292,3 +292,66 @@ TEST(save_file, a_byte_order_mark_before_the_section_is_skipped)
 }
 
 } // namespace ml
+
+namespace ml {
+
+TEST(save_file, a_damaged_save_reads_what_it_can_and_is_kept_aside_at_the_next_save)
+{
+    using namespace std::string_literals;
+    struct case_ {
+        const char* name;
+        std::string text;
+        bool damaged;
+    };
+    // Each keeps a readable chapter 6 and name "Ann" unless that is the damaged key.
+    const case_ cases[] = {
+        {"LF", "[save1]\nplayer_name=\"Ann\"\ncurrent_chapter=6\n", false},
+        {"CRLF", "[save1]\r\nplayer_name=\"Ann\"\r\ncurrent_chapter=6\r\n", false},
+        {"CR only", "[save1]\rplayer_name=\"Ann\"\rcurrent_chapter=6\r", false},
+        {"a comment after a number", "[save1]\nplayer_name=\"Ann\"\ncurrent_chapter=6\ngpa=3.9 ; was 3.5\n", true},
+        {"NUL in a value", "[save1]\nplayer_name=\"Ann\"\ncurrent_chapter=6\ngpa=3\0.9\n"s, true},
+        {"NUL in a key", "[save1]\nplayer_name=\"Ann\"\ncurrent_chapter=6\ng\0pa=3.9\n"s, true},
+        {"hex", "[save1]\nplayer_name=\"Ann\"\ncurrent_chapter=6\ngpa=0x10\n", true},
+        {"nan", "[save1]\nplayer_name=\"Ann\"\ncurrent_chapter=6\ngpa=nan\n", true},
+        {"inf", "[save1]\nplayer_name=\"Ann\"\ncurrent_chapter=6\ngpa=inf\n", true},
+        {"1e400", "[save1]\nplayer_name=\"Ann\"\ncurrent_chapter=6\ngpa=1e400\n", true},
+        {"empty", "[save1]\nplayer_name=\"Ann\"\ncurrent_chapter=6\ngpa=\n", true},
+        {"a line with no value", "[save1]\nplayer_name=\"Ann\"\ncurrent_chapter=6\ngpa\n", true},
+        {"unclosed quote", "[save1]\ncurrent_chapter=6\nplayer_name=\"Ann\n", true},
+    };
+    for (const case_& c : cases) {
+        game_session g;
+        test::write_text(g.save_file(), c.text);
+        load_game(g.w());
+        g.tick();
+        EXPECT_EQ(g.s().current_chapter, 6) << c.name;
+        if (std::string_view(c.name) != "unclosed quote") {
+            EXPECT_EQ(g.s().player_name, "Ann") << c.name;
+        }
+        EXPECT_EQ(g.s().gpa, 3.5) << c.name << ": what does not read keeps its value";
+        const std::string told = "Saved progress partly read: savegame.ini is damaged; the next save keeps it beside the new one.";
+        const auto texts = g.texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), told), c.damaged ? 1 : 0) << c.name;
+
+        // The menu reads the save each time it opens: the notice is not told again.
+        load_game(g.w());
+        g.tick(save_notice::shown_ticks + save_notice::fade_ticks + 1);
+        load_game(g.w());
+        g.tick();
+        const auto later = g.texts();
+        EXPECT_EQ(std::count(later.begin(), later.end(), told), 0) << c.name;
+
+        save_game(g.w());
+        g.tick();
+        EXPECT_EQ(g.saved_number("current_chapter"), 6) << c.name;
+        const auto aside = g.save_dir() / "savegame.damaged.ini";
+        if (c.damaged) {
+            EXPECT_EQ(test::read_text(aside), c.text) << c.name << ": kept byte for byte";
+            EXPECT_EQ(g.texts().back(), "Progress saved; the old, damaged save is kept as savegame.damaged.ini.") << c.name;
+        } else {
+            EXPECT_FALSE(std::filesystem::exists(aside)) << c.name;
+        }
+    }
+}
+
+} // namespace ml

@@ -39,6 +39,8 @@ public:
     }
     bool has_section(std::string_view s) const override { return m_files.has_section(s); }
     bool held_text() const override { return m_files.held_text(); }
+    bool has_key(std::string_view s, std::string_view k) const override { return m_files.has_key(s, k); }
+    int unreadable_lines(std::string_view s) const override { return m_files.unreadable_lines(s); }
     set_aside_result set_aside(std::string_view tag) override { return m_files.set_aside(tag); }
     storage_error close() override
     {
