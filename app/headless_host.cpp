@@ -1,5 +1,7 @@
 #include "app/headless_host.hpp"
 
+#include "game/runtime/regular_file.hpp"
+
 #include "game/state/save_file.hpp"
 
 #include <fstream>
@@ -36,13 +38,7 @@ std::vector<sound_state> headless_host::sounds() const
 
 std::optional<std::string> headless_host::save_text() const
 {
-    std::ifstream in(m_save_directory / save_file_name, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return read_regular_file(m_save_directory / save_file_name, save_size_limit).text;
 }
 
 } // namespace ml

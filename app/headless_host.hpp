@@ -4,7 +4,7 @@
 #include "game/game.hpp"
 #include "game/runtime/input_log.hpp"
 #include "game/state/save_file.hpp"
-#include "platform/files/whole_file.hpp"
+#include "platform/files/file_ini_store.hpp"
 #include "platform/headless/headless_backend.hpp"
 
 #include <filesystem>
@@ -22,7 +22,12 @@ public:
     void queue_answer(std::string answer) override { m_backend.prompt.queue(std::move(answer)); }
     bool replace_save(const std::optional<std::string>& text, std::string& error) override
     {
-        return replace_whole_file(m_save_directory / save_file_name, text, error);
+        const auto file = m_save_directory / save_file_name;
+        if (const storage_error e = file_ini_store::replace_file(file, text); e != storage_error::none) {
+            error = "cannot write " + file.string() + ": " + storage_error_words(e);
+            return false;
+        }
+        return true;
     }
     void set_recorder(input_log* r) override
     {

@@ -7,6 +7,7 @@
 #include "game/chapters/story_stats.hpp"
 #include "game/game.hpp"
 #include "game/live_reload.hpp"
+#include "game/runtime/regular_file.hpp"
 #include "game/state/save_file.hpp"
 #include "platform/headless/ogg_length.hpp"
 #include "platform/sdl/asset_check.hpp"
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <optional>
 #include <iostream>
+#include <sstream>
 #include <map>
 #include <sstream>
 #include <unistd.h>
@@ -230,10 +232,23 @@ int run_window(const ml::options& o, ml::game_content& content, ml::input_record
         remove_warp_dir(warp);
         return 1;
     }
-    std::ifstream script;
+    // A file is read whole (and held to a size); a pipe is read as it comes,
+    // so that a writer's tool can drive the window. Nothing else is read.
+    std::istringstream script_text;
+    std::ifstream script_pipe;
+    std::istream* script = &script_text;
     if (o.script) {
-        script.open(*o.script);
-        if (!script) {
+        std::error_code ec;
+        if (std::filesystem::status(*o.script, ec).type() == std::filesystem::file_type::fifo) {
+            script_pipe.open(*o.script);
+            script = &script_pipe;
+        } else if (const ml::file_read text = ml::read_regular_file(*o.script, ml::script_size_limit); text.text) {
+            script_text.str(*text.text);
+        } else {
+            std::cerr << "midnight-letters: cannot read " << o.script->string() << ": " << text.error << '\n';
+            return 1;
+        }
+        if (!*script) {
             std::cerr << "midnight-letters: cannot read " << o.script->string() << '\n';
             return 1;
         }
@@ -248,7 +263,7 @@ int run_window(const ml::options& o, ml::game_content& content, ml::input_record
         host.set_recorder(recorder);
     }
     ml::replay_check check(ml::stamp_scripts(ML_VERSION, content.chapters_dir));
-    const int code = o.script ? (ml::run_script(host, script, std::cout, &check, o.force) == 0 ? 0 : 1) : host.play();
+    const int code = o.script ? (ml::run_script(host, *script, std::cout, &check, o.force) == 0 ? 0 : 1) : host.play();
     if (recorder != nullptr) {
         recorder->finish();
     }

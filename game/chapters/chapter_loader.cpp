@@ -1,5 +1,7 @@
 #include "game/chapters/chapter_loader.hpp"
 
+#include "game/runtime/regular_file.hpp"
+
 #include "game/runtime/asset_catalog.hpp"
 #include "game/runtime/nearest_name.hpp"
 #include "game/runtime/text_scan.hpp"
@@ -930,14 +932,13 @@ chapter_library load_chapter_files(const std::vector<std::filesystem::path>& fil
 {
     chapter_library lib;
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            lib.errors.push_back(file.string() + ": cannot read the chapter script");
+        // A FIFO or a device in the folder is named, never waited on or read without end.
+        const file_read text = read_regular_file(file, script_size_limit);
+        if (!text.text) {
+            lib.errors.push_back(file.string() + ": cannot read the chapter script: " + text.error);
             continue;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        chapter_load r = parse_chapter(text.str(), file.string(), assets);
+        chapter_load r = parse_chapter(*text.text, file.string(), assets);
         lib.errors.insert(lib.errors.end(), r.errors.begin(), r.errors.end());
         lib.warnings.insert(lib.warnings.end(), r.warnings.begin(), r.warnings.end());
         if (r.script) {

@@ -14,6 +14,8 @@ enum class storage_error {
     is_a_folder,  // a folder stands where the file should be
     not_a_folder, // the folder cannot be made, or a file stands in its place
     unreadable,   // the file is there but cannot be read (permission denied, I/O error)
+    not_a_file,   // something else stands in the file's place (a FIFO, a device, a broken link)
+    too_big,      // the file is larger than any save the game writes
     failed,       // anything else
     superseded,   // a newer save was made elsewhere (another tab) since this one was read
     pending,      // close() only: handed to storage that finishes later (see take_late_outcome)

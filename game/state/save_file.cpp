@@ -44,6 +44,8 @@ std::string_view plain_words(storage_error e)
     case storage_error::is_a_folder: return "a folder is in the save file's place";
     case storage_error::not_a_folder: return "the save folder cannot be made";
     case storage_error::unreadable: return "the save file cannot be read";
+    case storage_error::not_a_file: return "something that is not a file is in the save file's place";
+    case storage_error::too_big: return "the save file is larger than 4 MB";
     case storage_error::superseded: return "a newer game was saved in another tab since";
     case storage_error::pending:
     case storage_error::failed: break;
@@ -114,7 +116,8 @@ void save_game(world& w)
     store& s = game_store(w);
     ini_store& ini = w.ini();
     const storage_error opened = ini.open(save_file_name);
-    if (opened == storage_error::is_a_folder || opened == storage_error::not_a_folder) {
+    if (opened == storage_error::is_a_folder || opened == storage_error::not_a_folder ||
+        opened == storage_error::not_a_file) {
         ini.close();
         not_saved(w, opened);
         return;
@@ -123,8 +126,9 @@ void save_game(world& w)
     // player's progress: keep it under a name that says so, never write over it.
     std::string kept;
     const bool damaged = opened == storage_error::none && is_damaged(ini);
-    if (opened == storage_error::unreadable || (ini.held_text() && !ini.has_section(save_section)) || damaged) {
-        const char* tag = opened == storage_error::unreadable ? "unreadable" : damaged ? "damaged" : "not-a-save";
+    const bool unreadable = opened == storage_error::unreadable || opened == storage_error::too_big;
+    if (unreadable || (ini.held_text() && !ini.has_section(save_section)) || damaged) {
+        const char* tag = unreadable ? "unreadable" : damaged ? "damaged" : "not-a-save";
         const set_aside_result aside = ini.set_aside(tag);
         if (aside.error != storage_error::none) {
             ini.close();

@@ -1,10 +1,13 @@
 #include "platform/files/file_ini_store.hpp"
 
+#include "game/runtime/regular_file.hpp"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,30 +15,33 @@ namespace ml {
 
 namespace {
 
-// A temporary file older than this belongs to a game that died mid-save; a
-// live save takes milliseconds, so another game's file is never this old.
-constexpr auto stale_after = std::chrono::minutes(10);
-
 bool is_temp_of(const std::string& name, const std::string& target_name)
 {
     const std::string prefix = "." + target_name + ".";
     return name.size() > prefix.size() + 4 && name.starts_with(prefix) && name.ends_with(".tmp");
 }
 
+// A writer holds a lock on its temporary file until it is renamed or removed,
+// so a temporary file nobody holds belongs to a game that died mid-save
+// (killed, or the power gone) and goes, however new it is.
 void remove_stale_temps(const std::filesystem::path& target)
 {
     std::error_code ec;
-    const auto now = std::filesystem::file_time_type::clock::now();
     for (auto it = std::filesystem::directory_iterator(target.parent_path(), ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const std::filesystem::path& p = it->path();
         if (!is_temp_of(p.filename().string(), target.filename().string())) {
             continue;
         }
-        std::error_code e2;
-        if (it->is_regular_file(e2) && !it->is_symlink(e2) && now - it->last_write_time(e2) > stale_after) {
-            std::filesystem::remove(p, e2);
+        const int fd = ::open(p.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
         }
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(p.c_str());
+        }
+        ::close(fd);
     }
 }
 
@@ -86,46 +92,56 @@ storage_error storage_error_of(int error_number)
     }
 }
 
+const char* storage_error_words(storage_error e)
+{
+    switch (e) {
+    case storage_error::none: return "no error";
+    case storage_error::read_only: return "the folder is read-only";
+    case storage_error::disk_full: return "the disk is full";
+    case storage_error::is_a_folder: return "a folder is in its place";
+    case storage_error::not_a_folder: return "the folder cannot be made";
+    case storage_error::unreadable: return "it cannot be read";
+    case storage_error::not_a_file: return "something that is not a file is in its place";
+    case storage_error::too_big: return "it is too big";
+    case storage_error::superseded: return "a newer one was written elsewhere";
+    case storage_error::pending: return "it is still being written";
+    case storage_error::failed: break;
+    }
+    return "the write failed";
+}
+
 file_ini_store::file_ini_store(std::filesystem::path directory) : m_directory(std::move(directory)) {}
 
 storage_error file_ini_store::open(std::string_view file)
 {
     m_file = m_directory / std::string(file);
+    if (!m_swept) {
+        m_swept = true;
+        remove_stale_temps(m_file);
+    }
     m_open = true;
     m_dirty = false;
     m_held_text = false;
     m_document = ini_document{};
-    const int fd = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int e = errno;
-        if (e == ENOENT) {
-            return storage_error::none;
+    file_read read = read_regular_file(m_file, save_size_limit);
+    if (!read.text) {
+        struct stat st {};
+        if (read.missing) {
+            // A link to nothing is no save, but writing would replace the link.
+            return ::lstat(m_file.c_str(), &st) == 0 ? storage_error::not_a_file : storage_error::none;
         }
-        return e == ENOTDIR ? storage_error::not_a_folder : storage_error::unreadable;
+        if (::stat(m_file.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+            return storage_error::is_a_folder;
+        }
+        if (read.not_regular) {
+            return storage_error::not_a_file;
+        }
+        if (read.too_big) {
+            return storage_error::too_big;
+        }
+        return read.error_number == ENOTDIR ? storage_error::not_a_folder : storage_error::unreadable;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return storage_error::is_a_folder;
-    }
-    std::string text;
-    char buf[65536];
-    while (true) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            const int e = errno;
-            ::close(fd);
-            return e == EISDIR ? storage_error::is_a_folder : storage_error::unreadable;
-        }
-        if (n == 0) {
-            break;
-        }
-        text.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
+    const std::string& text = *read.text;
     m_document = ini_document::parse(text);
     m_held_text = text.find_first_not_of(" \t\r\n") != std::string::npos;
     return storage_error::none;
@@ -216,12 +232,36 @@ storage_error file_ini_store::close()
     return write_atomically(m_file, m_document.serialise());
 }
 
-storage_error file_ini_store::write_atomically(const std::filesystem::path& target, const std::string& text)
+storage_error file_ini_store::replace_file(const std::filesystem::path& file, const std::optional<std::string>& text)
 {
-    const std::filesystem::path folder = target.parent_path();
+    if (!text) {
+        return ::unlink(file.c_str()) == 0 || errno == ENOENT ? storage_error::none : storage_error_of(errno);
+    }
+    file_ini_store writer(file.parent_path());
+    return writer.write_atomically(file, *text);
+}
+
+storage_error file_ini_store::write_atomically(const std::filesystem::path& name, const std::string& text)
+{
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    std::filesystem::create_directories(name.parent_path(), ec);
     struct stat st {};
+    // A link stands for the file it names: the new text replaces that file,
+    // and the link stays. A link to nothing is refused, never replaced.
+    std::filesystem::path target = name;
+    if (::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        target = std::filesystem::canonical(name, ec);
+        if (ec || ::stat(target.c_str(), &st) != 0) {
+            return storage_error::not_a_file;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            return storage_error::is_a_folder;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            return storage_error::not_a_file;
+        }
+    }
+    const std::filesystem::path folder = target.parent_path();
     if (::stat(folder.c_str(), &st) != 0) {
         return errno == ENOENT || errno == ENOTDIR ? storage_error::not_a_folder : storage_error_of(errno);
     }
@@ -231,7 +271,9 @@ storage_error file_ini_store::write_atomically(const std::filesystem::path& targ
     if (::lstat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
         return storage_error::is_a_folder;
     }
-    remove_stale_temps(target);
+    if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        return storage_error::not_a_file;
+    }
 
     // Each write has a temporary file of its own, made exclusively: two games on
     // one folder never write into the same one, and a link planted under the
@@ -248,6 +290,8 @@ storage_error file_ini_store::write_atomically(const std::filesystem::path& targ
     if (fd < 0) {
         return storage_error::failed;
     }
+    // Held until the file is renamed or removed: see remove_stale_temps.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     storage_error result = write_all(fd, text);
     if (result == storage_error::none && ::fsync(fd) != 0) {
         result = storage_error_of(errno);
@@ -267,12 +311,18 @@ storage_error file_ini_store::write_atomically(const std::filesystem::path& targ
         return result;
     }
     // Make the rename itself durable.
+    // Make the rename itself durable. A file system that cannot sync a folder
+    // (EINVAL) keeps its renames anyway; any other failure is a failed save.
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    if (dir < 0) {
+        return storage_error_of(errno);
     }
-    return storage_error::none;
+    storage_error synced = storage_error::none;
+    if (::fsync(dir) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        synced = storage_error_of(errno);
+    }
+    ::close(dir);
+    return synced;
 }
 
 } // namespace ml

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace ml {
 
@@ -41,6 +43,10 @@ public:
     // in for a crash at the worst moment).
     std::function<bool()> before_rename;
 
+    // The one way the game replaces a file: the atomic write above, through a
+    // link to its target; no text removes the file. For the driver's savefile.
+    static storage_error replace_file(const std::filesystem::path& file, const std::optional<std::string>& text);
+
 private:
     storage_error write_atomically(const std::filesystem::path& target, const std::string& text);
 
@@ -50,9 +56,12 @@ private:
     bool m_open = false;
     bool m_dirty = false;
     bool m_held_text = false;
+    bool m_swept = false; // the temporary files of a game that died are gone
 };
 
 // The error an errno value stands for.
 storage_error storage_error_of(int error_number);
+// A few words for a message ("the folder is read-only").
+const char* storage_error_words(storage_error e);
 
 } // namespace ml

@@ -1,8 +1,10 @@
 #include "platform/sdl/sdl_host.hpp"
 
+#include "game/runtime/regular_file.hpp"
+
 #include "game/runtime/key_codes.hpp"
 #include "platform/sdl/contact_sheet.hpp"
-#include "platform/files/whole_file.hpp"
+#include "platform/files/file_ini_store.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
 #include <SDL.h>
@@ -195,7 +197,12 @@ bool sdl_host::replace_save(const std::optional<std::string>& text, std::string&
         error = "savefile replaces the save file: give --data-dir DIR so that your own save is not touched";
         return false;
     }
-    return replace_whole_file(m_save_dir / m_save_file, text, error);
+    const auto file = m_save_dir / m_save_file;
+    if (const storage_error e = file_ini_store::replace_file(file, text); e != storage_error::none) {
+        error = "cannot write " + file.string() + ": " + storage_error_words(e);
+        return false;
+    }
+    return true;
 }
 
 draw_list sdl_host::error_panel() const
@@ -405,13 +412,7 @@ std::vector<sound_state> sdl_host::sounds() const
 
 std::optional<std::string> sdl_host::save_text() const
 {
-    std::ifstream in(m_save_dir / m_save_file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return read_regular_file(m_save_dir / m_save_file, save_size_limit).text;
 }
 
 bool sdl_host::shot(const std::string& file, std::string& error)

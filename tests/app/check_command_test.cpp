@@ -147,4 +147,30 @@ TEST(check_command, passes_a_new_chapter_written_without_numbers)
         << r.output;
 }
 
+TEST(check_command, a_fifo_or_a_device_among_the_chapters_is_named_and_never_waited_on)
+{
+    const std::string dir = ::testing::TempDir() + "ml-special-chapters";
+    const std::string setup = "rm -rf " + dir + " && cp -r " + std::string(ML_SOURCE_DIR) + "/game/chapters " + dir + " && rm " + dir +
+                              "/chapter_03.txt " + dir + "/chapter_04.txt && mkfifo " + dir + "/chapter_03.txt && ln -s /dev/zero " + dir +
+                              "/chapter_04.txt";
+    ASSERT_EQ(std::system(setup.c_str()), 0);
+    // timeout: a blocking open would hang here rather than fail.
+    const run_result r = run("--assets " ML_ASSETS_DIR " --chapters " + dir + " --check", "timeout 60 ");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(dir + "/chapter_03.txt: cannot read the chapter script: not a regular file"),
+              std::string::npos)
+        << r.output;
+    EXPECT_NE(r.output.find(dir + "/chapter_04.txt: cannot read the chapter script: not a regular file"),
+              std::string::npos)
+        << r.output;
+    std::system(("rm -rf " + dir).c_str());
+}
+
+TEST(check_command, a_script_that_is_a_device_is_refused_by_name)
+{
+    const run_result r = run("--assets " ML_ASSETS_DIR " --script /dev/zero", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 ");
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("cannot read /dev/zero: not a regular file"), std::string::npos) << r.output;
+}
+
 } // namespace ml

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <csignal>
 #include <random>
 #include <sys/mount.h>
@@ -120,20 +123,29 @@ TEST(file_ini_store_crash, a_planted_link_is_never_written_through)
     EXPECT_EQ(ini_document::parse(test::read_text(saves / "savegame.ini")).number("save1", "current_chapter"), 6);
 }
 
-TEST(file_ini_store_crash, leftovers_of_a_dead_game_are_cleared_and_a_live_ones_kept)
+TEST(file_ini_store_crash, leftovers_of_a_dead_game_are_cleared_at_the_next_start_and_a_live_ones_kept)
 {
     test::temp_dir dir;
-    const auto old_temp = dir.path() / ".savegame.ini.deadbeef.tmp";
+    // A game killed a moment ago left these; a live game holds its lock.
+    const auto dead_old = dir.path() / ".savegame.ini.deadbeef.tmp";
+    const auto dead_new = dir.path() / ".savegame.ini.0f0f0f0f.tmp";
     const auto live_temp = dir.path() / ".savegame.ini.a1b2c3d4.tmp";
-    test::write_text(old_temp, "half");
-    test::write_text(live_temp, "half");
-    std::filesystem::last_write_time(old_temp, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto other = dir.path() / ".notes.txt.12345678.tmp";
+    for (const auto& p : {dead_old, dead_new, live_temp, other}) {
+        test::write_text(p, "half");
+    }
+    std::filesystem::last_write_time(dead_old, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    const int live = ::open(live_temp.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
     file_ini_store ini(dir.path());
     ini.open("savegame.ini");
-    ini.write_number("save1", "current_chapter", 2);
-    EXPECT_EQ(ini.close(), storage_error::none);
-    EXPECT_FALSE(std::filesystem::exists(old_temp));
+    ini.close();
+    EXPECT_FALSE(std::filesystem::exists(dead_old));
+    EXPECT_FALSE(std::filesystem::exists(dead_new)) << "at the start, not ten minutes later";
     EXPECT_TRUE(std::filesystem::exists(live_temp));
+    EXPECT_TRUE(std::filesystem::exists(other)) << "only the save's own";
+    ::close(live);
 }
 
 namespace {
