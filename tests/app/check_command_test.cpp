@@ -163,7 +163,7 @@ TEST(check_command, a_fifo_or_a_device_among_the_chapters_is_named_and_never_wai
     EXPECT_NE(r.output.find(dir + "/chapter_04.txt: cannot read the chapter script: not a regular file"),
               std::string::npos)
         << r.output;
-    std::system(("rm -rf " + dir).c_str());
+    EXPECT_EQ(std::system(("rm -rf " + dir).c_str()), 0);
 }
 
 TEST(check_command, a_script_that_is_a_device_is_refused_by_name)

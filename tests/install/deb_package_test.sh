@@ -48,6 +48,15 @@ else
   fail "the fonts are not relative links to Debian's font packages"
 fi
 
+# Built hardened: a stack protector and the C library's checked calls.
+dpkg-deb -x "$deb" "$work/unpacked"
+imports=$(objdump -T "$work/unpacked/usr/bin/midnight-letters" 2>/dev/null || true)
+if grep -q '__stack_chk_fail' <<< "$imports" && grep -qE '__[a-z]+_chk' <<< "$imports"; then
+  ok
+else
+  fail "the program has no stack protector or no checked C library calls"
+fi
+
 # Every tag lintian still shows is listed, with why, in lintian-expected.txt beside this script.
 lintian --no-tag-display-limit --display-info "$deb" > "$work/lintian.txt" 2>&1
 unexplained=$(grep -E '^[EWI]: ' "$work/lintian.txt" | awk '{print $3}' | sort -u |
