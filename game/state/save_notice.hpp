@@ -28,6 +28,7 @@ public:
     void watch(std::string kept_message);
     bool is_watching() const { return m_watching; }
     const std::string& message() const { return m_message; }
+    bool is_showing() const { return m_left > 0; }
 
 private:
     std::string m_message;

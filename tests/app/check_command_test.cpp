@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace ml {
 
@@ -149,26 +150,29 @@ TEST(check_command, passes_a_new_chapter_written_without_numbers)
 
 TEST(check_command, a_fifo_or_a_device_among_the_chapters_is_named_and_never_waited_on)
 {
-    const std::string dir = ::testing::TempDir() + "ml-special-chapters";
-    const std::string setup = "rm -rf " + dir + " && cp -r " + std::string(ML_SOURCE_DIR) + "/game/chapters " + dir + " && rm " + dir +
-                              "/chapter_03.txt " + dir + "/chapter_04.txt && mkfifo " + dir + "/chapter_03.txt && ln -s /dev/zero " + dir +
-                              "/chapter_04.txt";
-    ASSERT_EQ(std::system(setup.c_str()), 0);
+    test::temp_dir work;
+    const fs::path dir = work.path() / "chapters";
+    fs::copy(fs::path(ML_SOURCE_DIR) / "game/chapters", dir);
+    fs::remove(dir / "chapter_03.txt");
+    fs::remove(dir / "chapter_04.txt");
+    ASSERT_EQ(::mkfifo((dir / "chapter_03.txt").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir / "chapter_04.txt");
     // timeout: a blocking open would hang here rather than fail.
-    const run_result r = run("--assets " ML_ASSETS_DIR " --chapters " + dir + " --check", "timeout 60 ");
+    const program_result r =
+        test::run_program("timeout 60 " ML_PROGRAM " --assets " ML_ASSETS_DIR " --chapters " + dir.string() + " --check", false);
     EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_NE(r.output.find(dir + "/chapter_03.txt: cannot read the chapter script: not a regular file"),
-              std::string::npos)
-        << r.output;
-    EXPECT_NE(r.output.find(dir + "/chapter_04.txt: cannot read the chapter script: not a regular file"),
-              std::string::npos)
-        << r.output;
-    EXPECT_EQ(std::system(("rm -rf " + dir).c_str()), 0);
+    for (const char* name : {"chapter_03.txt", "chapter_04.txt"}) {
+        EXPECT_NE(r.output.find((dir / name).string() + ": cannot read the chapter script: not a regular file"),
+                  std::string::npos)
+            << r.output;
+    }
 }
 
 TEST(check_command, a_script_that_is_a_device_is_refused_by_name)
 {
-    const run_result r = run("--assets " ML_ASSETS_DIR " --script /dev/zero", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 ");
+    const program_result r = test::run_program(
+        "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 60 " ML_PROGRAM " --assets " ML_ASSETS_DIR " --script /dev/zero",
+        false);
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("cannot read /dev/zero: not a regular file"), std::string::npos) << r.output;
 }
