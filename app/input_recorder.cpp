@@ -1,6 +1,6 @@
 #include "app/input_recorder.hpp"
 
-#include "app/json_writer.hpp"
+#include "app/json_text.hpp"
 #include "app/script_driver.hpp"
 #include "game/runtime/ini_document.hpp"
 
@@ -53,9 +53,7 @@ std::string savefile_command(const std::optional<std::string>& save_text)
     if (!save_text) {
         return "savefile none";
     }
-    json_writer j;
-    j.string(*save_text);
-    return "savefile " + j.str();
+    return "savefile " + json_text(*save_text);
 }
 
 void input_recorder::line(const std::string& text)

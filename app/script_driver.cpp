@@ -1,6 +1,6 @@
 #include "app/script_driver.hpp"
 
-#include "app/json_writer.hpp"
+#include "app/json_text.hpp"
 #include "game/runtime/input_log.hpp"
 #include "game/runtime/text_scan.hpp"
 #include "game/state/store.hpp"
@@ -18,135 +18,112 @@ namespace {
 
 std::string error_line(int line_no, const std::string& message)
 {
-    json_writer j;
-    j.raw("{").key("error").string("line " + std::to_string(line_no) + ": " + message).raw("}");
-    return j.str();
+    return json_text({{"error", "line " + std::to_string(line_no) + ": " + message}});
 }
 
 std::string done(driver_host& host)
 {
-    json_writer j;
-    j.raw("{").key("tick").number(static_cast<double>(host.game().ticks()));
-    j.raw(",").key("scene").string(host.game().scene()).raw("}");
-    return j.str();
-}
-
-void strings(json_writer& j, const std::vector<std::string>& list)
-{
-    j.raw("[");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        j.raw(i ? "," : "").string(list[i]);
-    }
-    j.raw("]");
+    return json_text({{"tick", json_number(static_cast<double>(host.game().ticks()))}, {"scene", host.game().scene()}});
 }
 
 std::string state_json(driver_host& host)
 {
     world& w = host.game();
-    json_writer j;
-    j.raw("{").key("tick").number(static_cast<double>(w.ticks()));
-    j.raw(",").key("scene").string(w.scene());
-    j.raw(",").key("store").raw("{");
+    json j = json::object();
+    j["tick"] = json_number(static_cast<double>(w.ticks()));
+    j["scene"] = w.scene();
+    json fields = json::object();
     const store& s = game_store(w);
-    bool first = true;
     for (const store_field& f : store_fields()) {
-        j.raw(first ? "" : ",").key(f.name);
-        first = false;
         if (const auto* num = std::get_if<double store::*>(&f.member)) {
-            j.number(s.**num);
+            fields[f.name] = json_number(s.**num);
         } else {
-            j.string(s.*std::get<std::string store::*>(f.member));
+            fields[f.name] = s.*std::get<std::string store::*>(f.member);
         }
     }
-    j.raw("}");
-    j.raw(",").key("chapter");
+    j["store"] = std::move(fields);
+    json chapter = nullptr;
     if (const chapter_runner* c = w.find_first_of<chapter_runner>()) {
-        j.raw("{").key("object").string(c->kind());
-        j.raw(",").key("character").string(c->character);
-        j.raw(",").key("dialogue").string(c->dialogue);
-        j.raw(",").key("chapter_title").string(c->chapter_title);
-        j.raw(",").key("chapter_number").string(c->chapter_number);
-        j.raw(",").key("backdrop").string(w.backdrop());
-        j.raw(",").key("reply_timer").number(c->timer(chapter_runner::reply_timer)).raw("}");
-    } else {
-        j.raw("null");
+        chapter = {{"object", c->kind()},
+                   {"character", c->character},
+                   {"dialogue", c->dialogue},
+                   {"chapter_title", c->chapter_title},
+                   {"chapter_number", c->chapter_number},
+                   {"backdrop", w.backdrop()},
+                   {"reply_timer", json_number(c->timer(chapter_runner::reply_timer))}};
     }
-    j.raw(",").key("objects").raw("[");
-    first = true;
+    j["chapter"] = std::move(chapter);
+    json objects = json::array();
     for (const object* o : w.objects()) {
-        j.raw(first ? "{" : ",{");
-        first = false;
-        j.key("kind").string(o->kind());
-        j.raw(",").key("x").number(o->x).raw(",").key("y").number(o->y);
-        j.raw(",").key("opacity").number(o->opacity).raw(",").key("image").number(o->image_number(w)).raw("}");
+        objects.push_back({{"kind", o->kind()},
+                           {"x", json_number(o->x)},
+                           {"y", json_number(o->y)},
+                           {"opacity", json_number(o->opacity)},
+                           {"image", json_number(o->image_number(w))}});
     }
-    j.raw("]");
-    j.raw(",").key("sounds").raw("[");
-    first = true;
+    j["objects"] = std::move(objects);
+    json sounds = json::array();
     for (const sound_state& snd : host.sounds()) {
-        j.raw(first ? "{" : ",{").key("name").string(snd.name).raw(",").key("loop").boolean(snd.loop).raw("}");
-        first = false;
+        sounds.push_back({{"name", snd.name}, {"loop", snd.loop}});
     }
-    j.raw("]");
-    j.raw(",").key("gain").number(host.gain());
-    j.raw(",").key("ads");
-    strings(j, host.ads_calls());
-    j.raw(",").key("links");
-    strings(j, host.links_opened());
-    j.raw(",").key("process");
-    strings(j, host.process_requests());
-    j.raw("}");
-    return j.str();
+    j["sounds"] = std::move(sounds);
+    j["gain"] = json_number(host.gain());
+    j["ads"] = host.ads_calls();
+    j["links"] = host.links_opened();
+    j["process"] = host.process_requests();
+    return json_text(j);
+}
+
+json rgb(const colour& c)
+{
+    return json::array({json_number(c.r), json_number(c.g), json_number(c.b)});
 }
 
 std::string frame_json(driver_host& host)
 {
-    json_writer j;
-    j.raw("{").key("tick").number(static_cast<double>(host.game().ticks())).raw(",").key("calls").raw("[");
-    bool first = true;
+    json calls = json::array();
     for (const draw_call& c : host.last_frame()) {
-        j.raw(first ? "{" : ",{");
-        first = false;
+        json call = json::object();
         switch (c.kind) {
         case draw_call::op::sprite:
-            j.key("op").string("sprite").raw(",").key("sprite").string(c.name);
-            j.raw(",").key("image").number(c.image);
-            j.raw(",").key("x").number(c.x).raw(",").key("y").number(c.y);
-            j.raw(",").key("opacity").number(c.opacity);
-            j.raw(",").key("scale").raw("[").number(c.scale_x).raw(",").number(c.scale_y).raw("]");
+            call = {{"op", "sprite"},
+                    {"sprite", c.name},
+                    {"image", json_number(c.image)},
+                    {"x", json_number(c.x)},
+                    {"y", json_number(c.y)},
+                    {"opacity", json_number(c.opacity)},
+                    {"scale", json::array({json_number(c.scale_x), json_number(c.scale_y)})}};
             break;
         case draw_call::op::rect:
         case draw_call::op::round_rect:
-            j.key("op").string(c.kind == draw_call::op::rect ? "rect" : "round_rect");
-            j.raw(",").key("x").number(c.x).raw(",").key("y").number(c.y);
-            j.raw(",").key("x2").number(c.x2).raw(",").key("y2").number(c.y2);
-            j.raw(",").key("opacity").number(c.opacity).raw(",").key("filled").boolean(c.filled);
-            j.raw(",").key("colours").raw("[[").number(c.colours.top_left.r).raw(",").number(c.colours.top_left.g);
-            j.raw(",").number(c.colours.top_left.b).raw("]]");
+            call = {{"op", c.kind == draw_call::op::rect ? "rect" : "round_rect"},
+                    {"x", json_number(c.x)},
+                    {"y", json_number(c.y)},
+                    {"x2", json_number(c.x2)},
+                    {"y2", json_number(c.y2)},
+                    {"opacity", json_number(c.opacity)},
+                    {"filled", c.filled},
+                    {"colours", json::array({rgb(c.colours.top_left)})}};
             break;
-        case draw_call::op::text: {
-            j.key("op").string("text").raw(",").key("font").string(c.name);
-            j.raw(",").key("x").number(c.x).raw(",").key("y").number(c.y);
-            j.raw(",").key("text").string(c.text);
-            j.raw(",").key("wrap").number(c.wrap).raw(",").key("sep").number(c.sep);
+        case draw_call::op::text:
+            call = {{"op", "text"},
+                    {"font", c.name},
+                    {"x", json_number(c.x)},
+                    {"y", json_number(c.y)},
+                    {"text", c.text},
+                    {"wrap", json_number(c.wrap)},
+                    {"sep", json_number(c.sep)}};
             if (c.centred) {
-                j.raw(",").key("centred").boolean(true);
+                call["centred"] = true;
             }
-            j.raw(",").key("opacity").number(c.opacity).raw(",").key("colours").raw("[");
-            const colour corners[] = {c.colours.top_left, c.colours.top_right, c.colours.bottom_right,
-                                      c.colours.bottom_left};
-            for (int i = 0; i < 4; ++i) {
-                j.raw(i ? ",[" : "[").number(corners[i].r).raw(",").number(corners[i].g).raw(",");
-                j.number(corners[i].b).raw("]");
-            }
-            j.raw("]");
+            call["opacity"] = json_number(c.opacity);
+            call["colours"] = json::array({rgb(c.colours.top_left), rgb(c.colours.top_right),
+                                           rgb(c.colours.bottom_right), rgb(c.colours.bottom_left)});
             break;
         }
-        }
-        j.raw("}");
+        calls.push_back(std::move(call));
     }
-    j.raw("]}");
-    return j.str();
+    return json_text({{"tick", json_number(static_cast<double>(host.game().ticks()))}, {"calls", std::move(calls)}});
 }
 
 std::optional<double> number_word(std::istringstream& in)
@@ -180,95 +157,6 @@ std::string shown(std::string_view word)
         --cut;
     }
     return std::string(word.substr(0, cut)) + "...";
-}
-
-void append_utf8(std::string& out, unsigned cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-std::optional<unsigned> hex4(std::string_view s, std::size_t at)
-{
-    if (at + 4 > s.size()) {
-        return std::nullopt;
-    }
-    unsigned v = 0;
-    for (std::size_t i = at; i < at + 4; ++i) {
-        const char c = s[i];
-        const int d = c >= '0' && c <= '9' ? c - '0' : (c >= 'a' && c <= 'f' ? c - 'a' + 10 : (c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1));
-        if (d < 0) {
-            return std::nullopt;
-        }
-        v = v * 16 + static_cast<unsigned>(d);
-    }
-    return v;
-}
-
-// A JSON string literal, the whole of `s` (blanks around it allowed).
-std::optional<std::string> json_string(std::string_view s)
-{
-    const std::size_t first = s.find_first_not_of(' ');
-    const std::size_t last = s.find_last_not_of(' ');
-    if (first == std::string_view::npos || last == first || s[first] != '"' || s[last] != '"') {
-        return std::nullopt;
-    }
-    s = s.substr(first + 1, last - first - 1);
-    std::string out;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c == '"') {
-            return std::nullopt;
-        }
-        if (c != '\\') {
-            out += c;
-            continue;
-        }
-        if (++i >= s.size()) {
-            return std::nullopt;
-        }
-        switch (s[i]) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'u': {
-            auto cp = hex4(s, i + 1);
-            if (!cp) {
-                return std::nullopt;
-            }
-            i += 4;
-            if (*cp >= 0xD800 && *cp < 0xDC00 && i + 2 < s.size() && s[i + 1] == '\\' && s[i + 2] == 'u') {
-                const auto low = hex4(s, i + 3);
-                if (low && *low >= 0xDC00 && *low < 0xE000) {
-                    cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
-                    i += 6;
-                }
-            }
-            append_utf8(out, *cp);
-            break;
-        }
-        default: return std::nullopt;
-        }
-    }
-    return out;
 }
 
 // "press X Y", "release X Y" or "key CODE" from `in`; false at the end or on a bad word.
@@ -426,11 +314,7 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
         if (!errors) {
             return error_line(line_no, "reload needs the window, with the chapter scripts in a folder");
         }
-        json_writer j;
-        j.raw("{").key("reload").string(errors->empty() ? "taken" : "refused").raw(",").key("errors");
-        strings(j, *errors);
-        j.raw("}");
-        return j.str();
+        return json_text({{"reload", errors->empty() ? "taken" : "refused"}, {"errors", *errors}});
     }
     if (cmd == "state") {
         return state_json(host);
@@ -439,12 +323,8 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
         return frame_json(host);
     }
     if (cmd == "save") {
-        json_writer j;
-        j.raw("{").key("file");
         const auto text = host.save_text();
-        text ? j.string(*text) : j.raw("null");
-        j.raw("}");
-        return j.str();
+        return json_text({{"file", text ? json(*text) : json(nullptr)}});
     }
     if (cmd == "scene") {
         std::string name;
@@ -477,9 +357,7 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
         if (file.empty() || !host.shot(file, why)) {
             return error_line(line_no, file.empty() ? "shot takes a file name" : why);
         }
-        json_writer j;
-        j.raw("{").key("shot").string(file).raw("}");
-        return j.str();
+        return json_text({{"shot", file}});
     }
     return error_line(line_no, "unknown command '" + shown(cmd) + "'");
 }

@@ -1,6 +1,6 @@
 // What the browser page asks of the game for its tests and tools (page.js's
 // midnightLetters object): the command driver's answers, read-only.
-#include "app/json_writer.hpp"
+#include "app/json_text.hpp"
 #include "app/script_driver.hpp"
 #include "game/access_view.hpp"
 #include "platform/sdl/sdl_host.hpp"
@@ -29,7 +29,7 @@ EMSCRIPTEN_KEEPALIVE const char* ml_web_where(const char* kind)
     text = "null";
     if (ml::sdl_host* host = ml::browser_host()) {
         if (const auto a = host->game().area_of(kind)) {
-            text = "{\"x\":" + std::to_string(a->centre_x()) + ",\"y\":" + std::to_string(a->centre_y()) + "}";
+            text = ml::json_text({{"x", ml::json_number(a->centre_x())}, {"y", ml::json_number(a->centre_y())}});
         }
     }
     return text.c_str();
@@ -46,16 +46,15 @@ EMSCRIPTEN_KEEPALIVE const char* ml_web_access()
         return text.c_str();
     }
     const ml::access_view v = ml::describe_for_access(host->game());
-    ml::json_writer j;
-    j.raw("{").key("speaker").string(v.speaker).raw(",").key("line").string(v.line).raw(",").key("buttons").raw("[");
-    for (std::size_t i = 0; i < v.buttons.size(); ++i) {
-        const ml::access_button& b = v.buttons[i];
-        j.raw(i == 0 ? "{" : ",{").key("label").string(b.label).raw(",").key("x").number(b.where.left);
-        j.raw(",").key("y").number(b.where.top).raw(",").key("w").number(b.where.right - b.where.left);
-        j.raw(",").key("h").number(b.where.bottom - b.where.top).raw("}");
+    ml::json buttons = ml::json::array();
+    for (const ml::access_button& b : v.buttons) {
+        buttons.push_back({{"label", b.label},
+                           {"x", ml::json_number(b.where.left)},
+                           {"y", ml::json_number(b.where.top)},
+                           {"w", ml::json_number(b.where.right - b.where.left)},
+                           {"h", ml::json_number(b.where.bottom - b.where.top)}});
     }
-    j.raw("]}");
-    text = j.str();
+    text = ml::json_text({{"speaker", v.speaker}, {"line", v.line}, {"buttons", std::move(buttons)}});
     return text.c_str();
 }
 

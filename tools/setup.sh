@@ -20,7 +20,7 @@ esac
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libspeechd-dev
-  libgtest-dev googletest libbenchmark-dev
+  libgtest-dev googletest libbenchmark-dev nlohmann-json3-dev
   fonts-lato fonts-comfortaa fonts-ebgaramond fonts-droid-fallback fonts-noto-color-emoji
   python3 fluidsynth musescore-general-soundfont sox libsox-fmt-all vorbis-tools
   graphviz xdotool

@@ -2,7 +2,7 @@
 // back the echo lines: each must show the case that the choices made before it
 // call for.
 
-#include "app/json_writer.hpp"
+#include "app/json_text.hpp"
 #include "game/story/echo.hpp"
 #include "tests/test_support.hpp"
 
@@ -143,9 +143,7 @@ std::string field_of(const std::string& json, const std::string& key)
 
 std::string quoted(const std::string& text)
 {
-    json_writer j;
-    j.string(text);
-    return j.str();
+    return json_text(text);
 }
 
 // A new game from the main menu to the deluxe screen, driven by commands
