@@ -76,7 +76,14 @@ std::vector<std::string> check_sound_lengths(const asset_catalog& assets)
     std::vector<std::string> errors;
     for (const auto& [name, s] : assets.sounds()) {
         const std::filesystem::path file = assets.root() / s.file;
-        if (std::filesystem::exists(file) && !ogg_vorbis_seconds(file)) {
+        // A link that loops is as missing as no file: named, never thrown.
+        std::error_code ec;
+        const bool there = std::filesystem::exists(file, ec);
+        if (ec) {
+            errors.push_back("missing file " + file.string() + " (" + ec.message() + ")");
+            continue;
+        }
+        if (there && !ogg_vorbis_seconds(file)) {
             errors.push_back(file.string() + ": cannot read its playing time (not Ogg Vorbis, or no page gives a length above 0 and up to 24 hours)");
         }
     }

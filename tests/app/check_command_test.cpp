@@ -177,4 +177,18 @@ TEST(check_command, a_script_that_is_a_device_is_refused_by_name)
     EXPECT_NE(r.output.find("cannot read /dev/zero: not a regular file"), std::string::npos) << r.output;
 }
 
+TEST(check_command, a_sound_that_is_a_looping_link_is_a_missing_file_named)
+{
+    test::temp_dir work;
+    const fs::path assets = work.path() / "assets";
+    fs::copy(ML_ASSETS_DIR, assets, fs::copy_options::recursive);
+    const fs::path ogg = assets / "audio" / "bgm_menu.ogg";
+    ASSERT_TRUE(fs::remove(ogg));
+    fs::create_symlink(ogg, ogg);
+    const program_result r = run("--assets " + assets.string() + " --check");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find("missing file " + ogg.string()), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("filesystem_error"), std::string::npos) << r.output;
+}
+
 } // namespace ml
