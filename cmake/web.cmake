@@ -61,9 +61,8 @@ target_link_options(midnight-letters PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
   -sTOTAL_STACK=1MB
-  # The name prompt waits for the page's text field inside a tick.
-  -sASYNCIFY=1
-  -sASYNCIFY_STACK_SIZE=65536
+  # No -sASYNCIFY: nothing waits inside a tick (the prompt's answer and the
+  # save's outcome come at a later one), so the wasm is smaller and every call is direct.
   -sFORCE_FILESYSTEM=1
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/sdl/web/sdl_needs.js"
   -sEXPORTED_FUNCTIONS=_main,_ml_web_state,_ml_web_where,_ml_web_access
