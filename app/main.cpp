@@ -204,6 +204,60 @@ bool warp_window(ml::sdl_host& host, const ml::game_content& content, warp_plan&
     return ok;
 }
 
+// The folder the game keeps its save and preferences in, as the back-end will
+// choose it: --data-dir, else the current folder headless, else SDL's
+// per-user folder for the game.
+std::optional<std::filesystem::path> players_data_dir(const ml::options& o)
+{
+    if (o.data_dir) {
+        return *o.data_dir;
+    }
+    if (o.headless) {
+        return std::filesystem::current_path();
+    }
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg != nullptr && *xdg != '\0') {
+        return std::filesystem::path(xdg) / "Vantor" / "Midnight Letters";
+    }
+    if (home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "Vantor" / "Midnight Letters";
+    }
+    return std::nullopt;
+}
+
+// A recording truncates its file before the game reads the save, so it may not
+// be one of the player's files. The current folder of a headless run is shared
+// with everything else there: only the game's own .ini files count in it.
+bool records_over_players_data(const std::filesystem::path& record, const ml::options& o)
+{
+    const auto dir = players_data_dir(o);
+    if (!dir) {
+        return false;
+    }
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::absolute(record, ec).parent_path();
+    if (ec || !std::filesystem::equivalent(parent, *dir, ec)) {
+        return false;
+    }
+    const bool whole_folder = o.data_dir.has_value() || !o.headless;
+    return whole_folder || record.extension() == ".ini";
+}
+
+// A recording that could not be written whole (a full disk) is an error, not a success.
+bool recording_kept(std::ofstream& file, const ml::options& o)
+{
+    if (!o.record) {
+        return true;
+    }
+    file.flush();
+    if (!file) {
+        std::cerr << "midnight-letters: cannot write the recording " << o.record->string() << '\n';
+        return false;
+    }
+    return true;
+}
+
 int run_window(const ml::options& o, ml::game_content& content, ml::input_recorder* recorder,
                std::optional<warp_plan>& warp)
 {
@@ -353,6 +407,11 @@ int main(int argc, char** argv)
             std::cerr << "midnight-letters: --record would overwrite the --script file " << o.record->string() << '\n';
             return 2;
         }
+        if (records_over_players_data(*o.record, o)) {
+            std::cerr << "midnight-letters: --record would overwrite the player's data: " << o.record->string()
+                      << " is in the save folder; record somewhere else\n";
+            return 2;
+        }
         record_file.open(*o.record, std::ios::binary | std::ios::trunc);
         if (!record_file) {
             std::cerr << "midnight-letters: cannot write " << o.record->string() << '\n';
@@ -391,7 +450,11 @@ int main(int argc, char** argv)
             recorder->finish();
         }
         remove_warp_dir(warp);
+        if (!recording_kept(record_file, o)) {
+            return 1;
+        }
         return check.refused ? 1 : 0;
     }
-    return run_window(o, *content, recorder ? &*recorder : nullptr, warp);
+    const int status = run_window(o, *content, recorder ? &*recorder : nullptr, warp);
+    return recording_kept(record_file, o) ? status : 1;
 }

@@ -342,8 +342,12 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
         const auto width = number_word(args);
         const auto height = number_word(args);
         std::string why;
-        if (!width || !height || *width != static_cast<int>(*width) || *height != static_cast<int>(*height)) {
-            return error_line(line_no, "window takes a width and a height in pixels");
+        // Bounded before the cast: a double past int's range is no size of any screen.
+        auto is_pixels = [](const std::optional<double>& v) {
+            return v && *v >= 1 && *v <= 16384 && *v == static_cast<double>(static_cast<int>(*v));
+        };
+        if (!is_pixels(width) || !is_pixels(height)) {
+            return error_line(line_no, "window takes a width and a height in pixels, 1 to 16384");
         }
         if (!host.resize(static_cast<int>(*width), static_cast<int>(*height), why)) {
             return error_line(line_no, why);

@@ -93,6 +93,8 @@ TEST(script_driver, numbers_out_of_range_are_refused_with_the_bound)
         {"inputs key 1e10",
          "{\"error\":\"line 1: inputs takes press X Y, release X Y, key CODE or wheel N, one or more\"}"},
         {"wheel 5000", "{\"error\":\"line 1: wheel takes a whole number of steps, up positive\"}"},
+        {"window 1e10 1e10", "{\"error\":\"line 1: window takes a width and a height in pixels, 1 to 16384\"}"},
+        {"window 800 -5", "{\"error\":\"line 1: window takes a width and a height in pixels, 1 to 16384\"}"},
     };
     for (const case_row& r : rows) {
         test::game_session g;

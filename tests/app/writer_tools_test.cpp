@@ -127,6 +127,32 @@ TEST(writer_tools, record_refuses_to_overwrite_the_script_it_plays)
     EXPECT_EQ(test::read_text(script), "tick 1\n");
 }
 
+TEST(writer_tools, record_never_writes_over_the_players_data_and_a_lost_recording_fails)
+{
+    const test::temp_dir dir;
+    const std::filesystem::path save = dir.path() / "savegame.ini";
+    const std::filesystem::path prefs = dir.path() / "preferences.ini";
+    test::write_text(save, "[save1]\ncurrent_chapter=4\n");
+    struct row {
+        std::string record; // where --record points
+        int status;
+        const char* says;
+    };
+    const row rows[] = {
+        {save.string(), 2, "--record would overwrite the player's data"},
+        {prefs.string(), 2, "--record would overwrite the player's data"},
+        {"/dev/full", 1, "cannot write the recording /dev/full"},
+    };
+    for (const row& r : rows) {
+        const test::program_result p = test::run_program("--headless " + assets + " --data-dir " + dir.path().string() +
+                                                          " --record " + r.record + " < /dev/null");
+        EXPECT_EQ(p.status, r.status) << r.record << ": " << p.output;
+        EXPECT_TRUE(has(p.output, r.says)) << r.record << ": " << p.output;
+        EXPECT_EQ(test::read_text(save), "[save1]\ncurrent_chapter=4\n") << r.record;
+        EXPECT_FALSE(std::filesystem::exists(prefs)) << r.record;
+    }
+}
+
 } // namespace ml
 
 namespace ml {
