@@ -272,6 +272,9 @@ int run_window(const ml::options& o, ml::game_content& content, ml::input_record
         data_dir = warp->own_dir;
     }
     ml::sdl_host_options options{o.show_ads, data_dir, "Vantor", "Midnight Letters", ml::save_file_name, {}, {}};
+    if (o.shots) {
+        options.shots = *o.shots;
+    }
     if (ml::sdl_platform::can_reload_scripts()) {
         options.reload = [&content](ml::world& w) { return ml::reload_chapters(content, w); };
         // A writer's folder is watched: a saved script is read again as if F5 were pressed.

@@ -10,6 +10,7 @@ const char* const usage_text =
     "  --fullscreen           start full screen (F11 switches at any time)\n"
     "  --show-ads             show a stand-in card wherever a full-screen advert would appear\n"
     "  --script FILE          play FILE's driver commands in the window (shot FILE.png saves the screen)\n"
+    "  --shots DIR            the folder shot FILE writes in (default: the current folder); nowhere else\n"
     "  --headless             read driver commands from standard input, print JSON lines, no window\n"
     "  --data-dir DIR         keep savegame.ini in DIR instead of the game's storage folder\n"
     "  --assets DIR           read the game's assets from DIR instead of the one beside the program\n"
@@ -115,6 +116,8 @@ options parse_options(const std::vector<std::string>& args)
             value(o.assets_dir);
         } else if (a == "--script") {
             value(o.script);
+        } else if (a == "--shots") {
+            value(o.shots);
         } else if (a == "--contact-sheet") {
             value(o.contact_sheet);
         } else if (a == "--record") {

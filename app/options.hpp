@@ -21,6 +21,7 @@ struct options {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> contact_sheet;
     std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> shots; // the one folder `shot FILE` writes in
     std::optional<std::filesystem::path> map_dir;
     std::optional<std::filesystem::path> chapters_dir;
     std::optional<std::string> warp;         // FILE:LINE or FILE@LABEL

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_host.hpp"
 
 #include "game/runtime/regular_file.hpp"
+#include "game/runtime/shot_path.hpp"
 
 #include "game/runtime/key_codes.hpp"
 #include "platform/sdl/contact_sheet.hpp"
@@ -72,7 +73,7 @@ sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_ho
                    const world_maker& make)
     : m_window(window), m_assets(assets), m_painter(window.renderer(), assets), m_audio(assets), m_ads(o.show_ads),
       m_voice(sdl_platform::make_voice()), m_save_dir(save_directory(o)), m_ini(sdl_platform::save_store(m_save_dir)),
-      m_save_file(o.save_file), m_prompt(sdl_platform::name_prompt(m_painter)),
+      m_save_file(o.save_file), m_shots(o.shots), m_prompt(sdl_platform::name_prompt(m_painter)),
       m_reload(o.reload), m_own_data_dir(o.data_dir.has_value()), m_make(make)
 {
     m_frame.set_measure([this](std::string_view font, std::string_view text) {
@@ -417,6 +418,10 @@ std::optional<std::string> sdl_host::save_text() const
 
 bool sdl_host::shot(const std::string& file, std::string& error)
 {
+    const std::optional<std::filesystem::path> target = shot_target(m_shots, file, error);
+    if (!target) {
+        return false;
+    }
     SDL_Renderer* renderer = m_window.renderer();
     render();
     int w = 0;
@@ -425,7 +430,7 @@ bool sdl_host::shot(const std::string& file, std::string& error)
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     const bool ok = s != nullptr &&
                     SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-                    IMG_SavePNG(s, file.c_str()) == 0;
+                    IMG_SavePNG(s, target->c_str()) == 0;
     if (!ok) {
         error = std::string("cannot save ") + file + ": " + SDL_GetError();
     }

@@ -36,6 +36,8 @@ struct sdl_host_options {
     std::function<std::vector<std::string>(world&)> reload;
     // A folder whose saved scripts are read again at once, as F5 would (the desktop's --chapters DIR).
     std::optional<std::filesystem::path> watch;
+    // The only folder the driver's `shot FILE` writes in (--shots DIR; the current folder).
+    std::filesystem::path shots = ".";
 };
 
 // What one call of run_frame did.
@@ -144,6 +146,7 @@ private:
     std::filesystem::path m_save_dir;
     std::unique_ptr<ini_store> m_ini;
     std::string m_save_file;
+    std::filesystem::path m_shots;
     std::unique_ptr<host_prompt> m_prompt;
     recording_prompt m_recording_prompt{*m_prompt};
     std::function<std::vector<std::string>(world&)> m_reload;

@@ -11,7 +11,7 @@ trap 'exec 3>&- 2>/dev/null || true; rm -rf "$work"' EXIT
 cp -r "$assets/chapters" "$work/chapters"
 mkfifo "$work/cmd"
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$program" --assets "$assets" --chapters "$work/chapters" \
-  --data-dir "$work" --script "$work/cmd" > "$work/out.txt" 2> "$work/err.txt" &
+  --data-dir "$work" --shots "$work" --script "$work/cmd" > "$work/out.txt" 2> "$work/err.txt" &
 game=$!
 exec 3> "$work/cmd"
 two="$work/chapters/chapter_02.txt"

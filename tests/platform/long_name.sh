@@ -15,7 +15,7 @@ name = {"empty": "", "wide": "Maria" * 2000, "tall": "M#" * 1000000}[kind]
 open(sys.argv[1], "w").write('[save1]\nplayer_name="' + name + '"\n')
 PY
   printf 'scene myroom_mainmenu\ntick 3\nshot %s\n' "$work/$1.png" > "$work/$1.cmd"
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$program" --data-dir "$work/$1" --script "$work/$1.cmd" \
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$program" --data-dir "$work/$1" --shots "$work" --script "$work/$1.cmd" \
     > "$work/$1.out" 2>&1 || { cat "$work/$1.out"; return 1; }
 }
 failed=0

@@ -15,7 +15,7 @@ shot $work/line.png
 answer Test
 state
 CMD
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$program" --data-dir "$work" --script "$work/play.cmd" > "$work/out.txt" 2> "$work/err.txt" || {
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$program" --data-dir "$work" --shots "$work" --script "$work/play.cmd" > "$work/out.txt" 2> "$work/err.txt" || {
   cat "$work/err.txt"; echo "0 passed, 1 failed"; exit 1; }
 failed=0
 for f in title line; do
