@@ -275,6 +275,7 @@ int run_window(const ml::options& o, ml::game_content& content, ml::input_record
     if (o.shots) {
         options.shots = *o.shots;
     }
+    options.open_links = !o.script;
     if (ml::sdl_platform::can_reload_scripts()) {
         options.reload = [&content](ml::world& w) { return ml::reload_chapters(content, w); };
         // A writer's folder is watched: a saved script is read again as if F5 were pressed.

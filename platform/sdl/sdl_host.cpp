@@ -76,6 +76,7 @@ sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_ho
       m_save_file(o.save_file), m_shots(o.shots), m_prompt(sdl_platform::name_prompt(m_painter)),
       m_reload(o.reload), m_own_data_dir(o.data_dir.has_value()), m_make(make)
 {
+    m_links.replaying = !o.open_links;
     m_frame.set_measure([this](std::string_view font, std::string_view text) {
         return m_painter.measure(std::string(font), std::string(text));
     });

@@ -38,6 +38,7 @@ struct sdl_host_options {
     std::optional<std::filesystem::path> watch;
     // The only folder the driver's `shot FILE` writes in (--shots DIR; the current folder).
     std::filesystem::path shots = ".";
+    bool open_links = true; // false in a replay: links are logged, not opened
 };
 
 // What one call of run_frame did.

@@ -33,6 +33,10 @@ constexpr std::uint64_t blink_ms = 500;
 void sdl_links::open(std::string_view address)
 {
     opened.emplace_back(address);
+    if (replaying) {
+        std::fprintf(stderr, "midnight-letters: a replay opens no links: %s\n", opened.back().c_str());
+        return;
+    }
     sdl_platform::open_link(std::string(address));
 }
 

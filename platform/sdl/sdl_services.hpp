@@ -24,6 +24,8 @@ class sdl_links final : public links {
 public:
     void open(std::string_view address) override;
     std::vector<std::string> opened;
+    // A replay (a recording someone sent, a --script) logs its links instead of opening them.
+    bool replaying = false;
 };
 
 // The name prompt as an in-game panel over the game, using SDL's text input
