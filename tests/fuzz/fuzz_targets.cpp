@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -88,11 +89,23 @@ void driver(std::string_view input)
             }
         }
     }
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("ml-fuzz-driver-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        return d;
-    }();
+    // One scratch save folder a process, a name nobody made before us, gone at exit.
+    struct scratch {
+        std::filesystem::path path;
+        scratch()
+        {
+            std::string pattern = (std::filesystem::temp_directory_path() / "ml-fuzz-driver-XXXXXX").string();
+            require(::mkdtemp(pattern.data()) != nullptr);
+            path = pattern;
+        }
+        ~scratch()
+        {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static const scratch made;
+    const std::filesystem::path& dir = made.path;
     std::error_code ec;
     std::filesystem::remove(dir / "savegame.ini", ec);
     headless_host host(content(), dir);
