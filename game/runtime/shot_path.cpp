@@ -33,7 +33,10 @@ std::optional<std::filesystem::path> shot_target(const std::filesystem::path& fo
     namespace fs = std::filesystem;
     const std::string refused = "shot " + file + ": ";
     std::error_code ec;
-    const fs::path base = fs::absolute(folder, ec).lexically_normal();
+    fs::path base = fs::absolute(folder, ec).lexically_normal();
+    if (!base.has_filename() && base.has_parent_path()) {
+        base = base.parent_path(); // "." is "/x/", named as "/x"
+    }
     if (ec || file.empty()) {
         why = refused + "no folder for screenshots";
         return std::nullopt;

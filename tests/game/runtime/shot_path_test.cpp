@@ -58,6 +58,14 @@ TEST(shot_path, writes_only_inside_the_folder_and_only_over_a_png)
             EXPECT_FALSE(why.empty()) << c.file;
         }
     }
+    // The current folder, the default, holds its own absolute paths and names itself plainly.
+    const fs::path was = fs::current_path();
+    fs::current_path(shots);
+    std::string why;
+    EXPECT_EQ(shot_target(".", (shots / "d.png").string(), why), shots / "d.png") << why;
+    EXPECT_FALSE(shot_target(".", (root / "d.png").string(), why));
+    EXPECT_EQ(why.find(shots.string() + "/"), std::string::npos) << why;
+    fs::current_path(was);
     fs::remove_all(root);
 }
 
