@@ -3,6 +3,7 @@
 #include "app/json_text.hpp"
 #include "game/runtime/input_log.hpp"
 #include "game/runtime/text_scan.hpp"
+#include "game/runtime/utf8.hpp"
 #include "game/state/store.hpp"
 #include "game/story/chapter_runner.hpp"
 
@@ -152,11 +153,7 @@ std::string shown(std::string_view word)
     if (word.size() <= longest) {
         return std::string(word);
     }
-    std::size_t cut = longest;
-    while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    return std::string(word.substr(0, cut)) + "...";
+    return std::string(word.substr(0, utf8::char_start(word, longest))) + "...";
 }
 
 // "press X Y", "release X Y" or "key CODE" from `in`; false at the end or on a bad word.

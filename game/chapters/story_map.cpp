@@ -2,6 +2,7 @@
 
 #include "game/names.hpp"
 #include "game/runtime/ini_document.hpp"
+#include "game/runtime/utf8.hpp"
 #include "game/story/echo.hpp"
 
 #include <algorithm>
@@ -67,10 +68,7 @@ std::string cut(const std::string& s, std::size_t limit)
     }
     std::size_t at = s.rfind(' ', limit);
     if (at == std::string::npos || at < limit / 2) {
-        at = limit;
-        while (at > 0 && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) {
-            --at;
-        }
+        at = utf8::char_start(s, limit);
     }
     return s.substr(0, at) + " …";
 }

@@ -9,39 +9,12 @@
 #include "game/story/dialogue_box.hpp"
 #include "game/game_context.hpp"
 #include "game/runtime/text_layout.hpp"
+#include "game/runtime/utf8.hpp"
 #include "game/state/reading.hpp"
 
 #include <algorithm>
 
 namespace ml {
-
-namespace {
-
-std::size_t letters_in(std::string_view text)
-{
-    std::size_t n = 0;
-    for (const char ch : text) {
-        n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return n;
-}
-
-// The first n letters of a UTF-8 text.
-std::string_view first_letters(std::string_view text, std::size_t n)
-{
-    std::size_t seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (seen == n) {
-                return text.substr(0, i);
-            }
-            ++seen;
-        }
-    }
-    return text;
-}
-
-} // namespace
 
 void chapter_runner::on_create(world& w)
 {
@@ -150,7 +123,7 @@ void chapter_runner::on_timer(world& w, int index)
     } else if (index == letters_timer && is_typing()) {
         ++m_typed_ticks;
         m_shown_letters = static_cast<std::size_t>(m_typed_ticks * reading(w).text_speed / 60);
-        if (m_shown_letters >= letters_in(m_typed)) {
+        if (m_shown_letters >= utf8::length(m_typed)) {
             m_typed.clear();
             arm_pace(w);
         } else {
@@ -174,7 +147,7 @@ void chapter_runner::take_name(world& w, const std::string& name)
 
 std::string chapter_runner::shown_dialogue() const
 {
-    return m_typed.empty() ? dialogue : std::string(first_letters(m_typed, m_shown_letters));
+    return m_typed.empty() ? dialogue : std::string(utf8::first_chars(m_typed, m_shown_letters));
 }
 
 void chapter_runner::after_step(world& w, const story_step& step, int frame)
@@ -281,7 +254,7 @@ void chapter_runner::arm_pace(world& w)
         set_timer(pace_timer, skip_delay);
     } else if (p.auto_read) {
         m_by_skip = false;
-        set_timer(pace_timer, auto_pause + auto_per_letter * static_cast<int>(letters_in(dialogue)));
+        set_timer(pace_timer, auto_pause + auto_per_letter * static_cast<int>(utf8::length(dialogue)));
     }
 }
 

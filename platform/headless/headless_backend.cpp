@@ -2,6 +2,8 @@
 
 #include "platform/headless/ogg_length.hpp"
 
+#include "game/runtime/utf8.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -65,11 +67,7 @@ double headless_text_width(const asset_catalog& assets, std::string_view font, s
 {
     const font_asset* f = assets.font(font);
     const double size = f != nullptr ? f->size : 20;
-    std::size_t points = 0;
-    for (const char ch : text) {
-        points += (static_cast<unsigned char>(ch) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return static_cast<double>(points) * size / 2;
+    return static_cast<double>(utf8::length(text)) * size / 2;
 }
 
 } // namespace ml

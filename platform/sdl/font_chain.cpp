@@ -1,29 +1,12 @@
 #include "platform/sdl/font_chain.hpp"
 
+#include "game/runtime/utf8.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 namespace ml {
-
-namespace {
-
-// The code point at s[i] and the length of its UTF-8 sequence (a broken byte counts as itself).
-std::pair<Uint32, std::size_t> decode(std::string_view s, std::size_t i)
-{
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-    if (len == 1 || i + len > s.size()) {
-        return {b, 1};
-    }
-    Uint32 cp = b & (0xFF >> (len + 1));
-    for (std::size_t k = 1; k < len; ++k) {
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    }
-    return {cp, len};
-}
-
-} // namespace
 
 double font_chain::scale_of(TTF_Font* f) const
 {
@@ -40,7 +23,10 @@ std::vector<font_chain::run> font_chain::runs(std::string_view text) const
     std::vector<run> out;
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto [cp, len] = decode(text, i);
+        // Broken bytes stand as U+FFFD, the glyph the font shows for them.
+        const utf8::decoded d = utf8::decode(text, i);
+        const Uint32 cp = d.code;
+        const std::size_t len = d.size;
         TTF_Font* f = m_primary;
         // Joiners and variation selectors stay with the run they modify.
         const bool modifier = cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F);

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_painter.hpp"
 
 #include "game/runtime/text_layout.hpp"
+#include "game/runtime/utf8.hpp"
 
 #include <SDL_image.h>
 
@@ -377,10 +378,7 @@ std::string_view fit_bytes(std::string_view s, std::size_t bytes)
     if (s.size() <= bytes) {
         return s;
     }
-    while (bytes > 0 && (static_cast<unsigned char>(s[bytes]) & 0xC0) == 0x80) {
-        --bytes;
-    }
-    return s.substr(0, bytes);
+    return s.substr(0, utf8::char_start(s, bytes));
 }
 
 // The longest start of the line no wider than `widest` pixels.

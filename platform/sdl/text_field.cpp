@@ -1,39 +1,8 @@
 #include "platform/sdl/text_field.hpp"
 
+#include "game/runtime/utf8.hpp"
+
 namespace ml {
-
-namespace {
-
-bool is_continuation(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-std::size_t prev_char(const std::string& s, std::size_t i)
-{
-    if (i == 0) {
-        return 0;
-    }
-    --i;
-    while (i > 0 && is_continuation(s[i])) {
-        --i;
-    }
-    return i;
-}
-
-std::size_t next_char(const std::string& s, std::size_t i)
-{
-    if (i >= s.size()) {
-        return s.size();
-    }
-    ++i;
-    while (i < s.size() && is_continuation(s[i])) {
-        ++i;
-    }
-    return i;
-}
-
-} // namespace
 
 text_field::text_field(std::string text) : m_text(std::move(text))
 {
@@ -58,7 +27,7 @@ void text_field::type(std::string_view s)
 void text_field::backspace()
 {
     if (!has_selection()) {
-        m_anchor = prev_char(m_text, m_caret);
+        m_anchor = utf8::prev_char(m_text, m_caret);
     }
     erase_selection();
 }
@@ -66,20 +35,20 @@ void text_field::backspace()
 void text_field::erase_forward()
 {
     if (!has_selection()) {
-        m_anchor = next_char(m_text, m_caret);
+        m_anchor = utf8::next_char(m_text, m_caret);
     }
     erase_selection();
 }
 
 void text_field::left()
 {
-    m_caret = has_selection() ? selection_start() : prev_char(m_text, m_caret);
+    m_caret = has_selection() ? selection_start() : utf8::prev_char(m_text, m_caret);
     m_anchor = m_caret;
 }
 
 void text_field::right()
 {
-    m_caret = has_selection() ? selection_end() : next_char(m_text, m_caret);
+    m_caret = has_selection() ? selection_end() : utf8::next_char(m_text, m_caret);
     m_anchor = m_caret;
 }
 

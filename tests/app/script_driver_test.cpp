@@ -1,7 +1,7 @@
 #include "app/script_driver.hpp"
 
+#include "game/runtime/utf8.hpp"
 #include "tests/test_support.hpp"
-#include "tests/utf8_check.hpp"
 
 #include <gtest/gtest.h>
 
@@ -127,13 +127,13 @@ TEST(script_driver, output_is_always_utf8_a_stray_byte_shown_as_a_replacement_ch
     test::game_session g;
     g.s().player_name = "Ana\xff\xc3(\xe2\x82 \xed\xa0\x80 \xf0\x9f\x98\x80 Jos\xc3\xa9";
     const std::string state = g.run("state");
-    EXPECT_TRUE(test::is_utf8(state));
+    EXPECT_TRUE(utf8::is_valid(state));
     // A cut-short sequence (e2 82) is one U+FFFD, a byte that can start nothing (a0 after ed) one each.
     EXPECT_NE(state.find("\"player_name\":\"Ana\xEF\xBF\xBD\xEF\xBF\xBD(\xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD "
                          "\xf0\x9f\x98\x80 Jos\xc3\xa9\""),
               std::string::npos)
         << state;
-    EXPECT_TRUE(test::is_utf8(run_command(g.host(), std::string("fly\xff\xfe"), 1)));
+    EXPECT_TRUE(utf8::is_valid(run_command(g.host(), std::string("fly\xff\xfe"), 1)));
 }
 
 } // namespace ml

@@ -7,8 +7,8 @@
 #include "game/runtime/asset_catalog.hpp"
 #include "game/runtime/ini_document.hpp"
 #include "game/runtime/text_scan.hpp"
+#include "game/runtime/utf8.hpp"
 #include "platform/headless/ogg_length.hpp"
-#include "tests/utf8_check.hpp"
 
 #include <array>
 #include <cmath>
@@ -112,7 +112,7 @@ void driver(std::string_view input)
     std::istringstream in{std::string(input)};
     std::ostringstream out;
     run_script(host, in, out);
-    require(test::is_utf8(out.str()));
+    require(utf8::is_valid(out.str()));
 }
 
 void ogg(std::string_view input)

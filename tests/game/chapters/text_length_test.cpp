@@ -3,6 +3,7 @@
 // box. The name a text inserts is not counted: the box was sized for the texts
 // and the lines that insert a name keep to the shortest limits.
 
+#include "game/runtime/utf8.hpp"
 #include "tests/test_support.hpp"
 
 #include <gtest/gtest.h>
@@ -29,9 +30,7 @@ std::size_t characters(const story_text& t)
         if (p.is_name) {
             continue;
         }
-        for (const unsigned char c : p.fixed) {
-            n += (c & 0xC0) != 0x80 ? 1 : 0;
-        }
+        n += utf8::length(p.fixed);
     }
     return n;
 }
