@@ -6,6 +6,8 @@
 // draws one picture at exactly SIZE x SIZE pixels on transparency (a home-screen icon).
 //   svg_preview --centre SCALE IMAGE.svg WIDE.svg
 // checks that WIDE.svg, drawn at SCALE, holds IMAGE.svg exactly at its centre.
+//   svg_preview --top SCALE FILE.svg
+// prints the first row of FILE.svg, drawn at SCALE, that shows anything (0 for the top).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdio>
@@ -80,6 +82,27 @@ int check_centre(double scale, const char* image_file, const char* wide_file)
     return status;
 }
 
+int print_top(double scale, const char* file)
+{
+    SDL_Surface* s = draw(file, scale);
+    if (s == nullptr) {
+        return 1;
+    }
+    int top = s->h;
+    for (int y = 0; y < s->h && top == s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            if (row[x * 4 + 3] != 0) {
+                top = y;
+                break;
+            }
+        }
+    }
+    std::printf("%d\n", top);
+    SDL_FreeSurface(s);
+    return 0;
+}
+
 } // namespace
 
 int draw_icon(int size, const char* out, const char* file)
@@ -115,6 +138,9 @@ int main(int argc, char** argv)
     }
     if (argc == 5 && std::string_view(argv[1]) == "--centre") {
         return check_centre(std::atof(argv[2]), argv[3], argv[4]);
+    }
+    if (argc == 4 && std::string_view(argv[1]) == "--top") {
+        return print_top(std::atof(argv[2]), argv[3]);
     }
     if (argc < 4) {
         std::fprintf(stderr, "usage: %s OUT.png SCALE FILE.svg [FILE.svg ...]\n", argv[0]);

@@ -27,6 +27,10 @@ AMBER = "#f2b45a"
 AMBER_LIGHT = "#ffd89a"
 CREAM = "#f3e9d2"
 
+# The look card's image stands with its top 4 px inside the dialogue box (y 120
+# against the box's 124); the card starts this far down its image, clear of it.
+CARD_TOP = 10
+
 
 def write(name, svg):
     with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
@@ -44,20 +48,30 @@ def portrait(c):
 
 
 def card(c):
-    """The look chooser's card: a framed bust on a lamp-lit night ground."""
-    svg = Svg(220, 300, scale=0.86, dx=110 - 130 * 0.86, dy=30 - 40 * 0.86, line_scale=0.9)
-    svg.raw('<rect x="0" y="0" width="220" height="300" rx="14" fill="%s"/>' % NIGHT[1])
+    """The look chooser's card: a framed bust on a lamp-lit night ground.
+
+    The card's image is 220 x 300 and stands with its top at the dialogue
+    box's lower edge; the card itself starts CARD_TOP lower, so the box's
+    edge and the frame never meet."""
+    t = CARD_TOP
+    h = 300 - t
+    svg = Svg(220, 300, scale=0.86, dx=110 - 130 * 0.86, dy=30 + t / 2 - 40 * 0.86, line_scale=0.9)
+    svg.raw('<rect x="0" y="%g" width="220" height="%g" rx="14" fill="%s"/>' % (t, h, NIGHT[1]))
     glow = svg.radial([(0, AMBER_LIGHT, 0.55), (0.55, AMBER, 0.18), (1, AMBER, 0)], cx="50%", cy="38%", r="60%")
-    svg.raw('<rect x="0" y="0" width="220" height="300" rx="14" fill="%s"/>' % glow)
-    svg.raw('<circle cx="34" cy="40" r="2" fill="%s" opacity="0.7"/>' % AMBER_LIGHT)
-    svg.raw('<circle cx="186" cy="58" r="1.6" fill="%s" opacity="0.6"/>' % AMBER_LIGHT)
-    svg.raw('<circle cx="176" cy="30" r="1.2" fill="%s" opacity="0.5"/>' % CREAM)
+    svg.raw('<rect x="0" y="%g" width="220" height="%g" rx="14" fill="%s"/>' % (t, h, glow))
+    svg.raw('<circle cx="34" cy="%g" r="2" fill="%s" opacity="0.7"/>' % (40 + t / 2, AMBER_LIGHT))
+    svg.raw('<circle cx="186" cy="%g" r="1.6" fill="%s" opacity="0.6"/>' % (58 + t / 2, AMBER_LIGHT))
+    svg.raw('<circle cx="176" cy="%g" r="1.2" fill="%s" opacity="0.5"/>' % (30 + t / 2, CREAM))
     draw_figure(svg, c)
     # The frame is drawn last and hides whatever of the bust runs past it.
-    svg.raw('<rect x="5" y="5" width="210" height="290" rx="12" fill="none" stroke="%s" stroke-width="10"/>' % CREAM)
-    svg.raw('<rect x="1.5" y="1.5" width="217" height="297" rx="14" fill="none" stroke="%s" stroke-width="2"/>' % LINE)
-    svg.raw('<rect x="10.5" y="10.5" width="199" height="279" rx="8" fill="none" stroke="%s" stroke-width="2"/>' % AMBER)
-    svg.raw('<rect x="12.5" y="12.5" width="195" height="275" rx="7" fill="none" stroke="%s" stroke-width="1.5"/>' % LINE)
+    svg.raw('<rect x="5" y="%g" width="210" height="%g" rx="12" fill="none" stroke="%s" stroke-width="10"/>'
+            % (t + 5, h - 10, CREAM))
+    svg.raw('<rect x="1.5" y="%g" width="217" height="%g" rx="14" fill="none" stroke="%s" stroke-width="2"/>'
+            % (t + 1.5, h - 3, LINE))
+    svg.raw('<rect x="10.5" y="%g" width="199" height="%g" rx="8" fill="none" stroke="%s" stroke-width="2"/>'
+            % (t + 10.5, h - 21, AMBER))
+    svg.raw('<rect x="12.5" y="%g" width="195" height="%g" rx="7" fill="none" stroke="%s" stroke-width="1.5"/>'
+            % (t + 12.5, h - 25, LINE))
     return svg
 
 
