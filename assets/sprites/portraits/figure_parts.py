@@ -22,12 +22,46 @@ TURN = (-10.0, 0.2, 46.0)
 CHIN = -9  # the chin follows the turn
 
 
+# The hair turns with the head as hair on a round skull does. What faces the
+# viewer (the hairline, the fringe, the parting) slides as far as the
+# features; the outline does not, since a turning skull keeps its outline,
+# except that the far side, seen edge-on, draws in and the near side fills
+# out where the back of the head comes into view. HAIR_TURN is the slide at
+# the middle, HAIR_ROUND how far from the middle it lasts (to the temples).
+HAIR_TURN = 12.0
+HAIR_ROUND = 50.0
+HAIR_FAR = 0.6  # how much the far side draws in beyond the temple
+HAIR_NEAR = 0.45  # how much the near side fills out
+HAIR_SIDE = 30.0  # beyond this the long hair's sides only move along
+HAIR_CROWN = 4.0
+
+
+def _ramp(a, b, v):
+    t = min(1.0, max(0.0, (v - a) / (b - a)))
+    return t * t * (3 - 2 * t)
+
+
+def hair_shift(u, y):
+    """How far a point of hair u from the centre line, at height y, moves for a
+    head turned toward the viewer's left. x + shift keeps the order of x."""
+    # Full over the brow, none on the crown's outline or down at the shoulders.
+    front = _ramp(36, 78, y) * (1 - _ramp(150, 200, y))
+    # The crown's outline leans toward the back of the head.
+    crown = HAIR_CROWN * (1 - _ramp(36, 78, y)) * min(abs(u) / HAIR_ROUND, 1.0)
+    if u < -HAIR_ROUND:
+        return crown + HAIR_FAR * min(-u - HAIR_ROUND, HAIR_SIDE)
+    if u > HAIR_ROUND:
+        return crown + HAIR_NEAR * min(u - HAIR_ROUND, HAIR_SIDE)
+    return crown - HAIR_TURN * front * (1 - (u / HAIR_ROUND) ** 2)
+
+
 def hair_turn(c):
-    """The hair turns a little with the head: its middle (the parting, the
-    fringe) moves toward the turn while its outer edges stay, so it still
-    covers the face. Not mirrored, so each style keeps its own sides."""
-    k = 4.0 if c.get("mirror") else -4.0
-    return (k, -k / 50.0, 46.0)
+    """The hair's turn as a warp: to the left for the cast, to the right for
+    the player's looks. The hair is not mirrored, so each style keeps its own
+    sides (the parting, the swept lock) whichever way it turns."""
+    if c.get("mirror"):
+        return lambda x, y: x - hair_shift(CX - x, y)
+    return lambda x, y: x + hair_shift(x - CX, y)
 
 
 def face_path(rx=46, ry=55, jaw=0.55, cy=CY):
@@ -486,13 +520,17 @@ def draw_figure(svg, c, blink=False):
     svg.mirror = False
     svg.torso = None
     svg.use_head = True
+    svg.warp = hair_turn(c)
     hair.back(svg, c)
+    svg.warp = None
     svg.use_head = False
     outfits.behind_neck(svg, c)
     neck(svg, c)
     outfits.draw(svg, c)
     svg.use_head = True
+    svg.warp = hair_turn(c)
     hair.behind_face(svg, c)
+    svg.warp = None
     # The face turns (toward the player's side for the cast, toward the cast
     # for the player); the hair keeps its own shape.
     svg.mirror = bool(c.get("mirror"))

@@ -34,7 +34,8 @@ class Svg:
         self.mirror = False  # draw left for right about the figure's centre line (x 130)
         self.clip = None  # (cx, cy, r) in output pixels
         # The three-quarter turn of the face: features slide toward the way the
-        # head turns and the far side narrows. None, or (shift, bow, radius).
+        # head turns and the far side narrows. None, (shift, bow, radius), or
+        # a function of x and y giving x (the hair's own turn).
         self.warp = None
         self.light = None  # {"head": (x0, x1), "body": (x0, x1)} in local units, see lighting()
         self.fade_y = None  # output y where the dark fade at the bottom starts
@@ -45,7 +46,9 @@ class Svg:
 
     # -- coordinates ---------------------------------------------------
     def pt(self, x, y):
-        if self.warp is not None:
+        if callable(self.warp):
+            x = self.warp(x, y)
+        elif self.warp is not None:
             shift, bow, r = self.warp
             u = x - 130
             x = 130 + shift + u + bow * u * u / r
