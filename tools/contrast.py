@@ -45,7 +45,9 @@ def ratio(a, b):
 def pixels(preview, svg, work):
     png = os.path.join(work, os.path.basename(svg) + '.png')
     subprocess.run([preview, png, '1', svg], check=True)
-    raw = subprocess.run(['convert', png, '-background', 'black', '-flatten', '-depth', '8', 'rgb:-'],
+    # svg_preview leaves a gap beside the picture: only the picture's 800 x 600 are read
+    raw = subprocess.run(['convert', png, '-crop', '800x600+0+0', '+repage', '-background', 'black', '-flatten',
+                          '-depth', '8', 'rgb:-'],
                          check=True, capture_output=True).stdout
     return raw
 
@@ -106,8 +108,8 @@ def main(args):
         print('| %s on the box | %s |' % (name, ' | '.join(cells)))
     for bg in ('bg_8', 'bg_9'):
         print('| silver note over %s | %s |' % (bg, ' | '.join('%.2f' % notes.get(bg, 0) for _, notes in results)))
-    worst = [min(notes.values()) for _, notes in results]
-    print('| silver note, worst backdrop | %s |' % ' | '.join('%.2f' % w for w in worst))
+    worst = [min((v, bg) for bg, v in notes.items()) for _, notes in results]
+    print('| silver note, worst backdrop | %s |' % ' | '.join('%.2f (%s)' % w for w in worst))
     return 0
 
 

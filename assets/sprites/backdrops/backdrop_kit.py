@@ -286,13 +286,14 @@ def d_rrect(x, y, w, h, r):
 
 
 class Perspective:
-    """One-point perspective: X right, Y down, depth z outwards; z = 1 is the picture's plane."""
+    """One-point perspective: X right, Y down, depth z outwards; z = 1 is the picture's plane.
+    The eye stands at X = eye_x, looking straight ahead at (vx, vy)."""
 
-    def __init__(self, vx, vy):
-        self.vx, self.vy = vx, vy
+    def __init__(self, vx, vy, eye_x=0):
+        self.vx, self.vy, self.eye_x = vx, vy, eye_x
 
     def p(self, x, y, z):
-        return (self.vx + x / z, self.vy + y / z)
+        return (self.vx + (x - self.eye_x) / z, self.vy + y / z)
 
     def wall(self, x, y0, y1, z0, z1):
         """A rectangle in a side wall at X = x."""

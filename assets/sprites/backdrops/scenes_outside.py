@@ -345,9 +345,14 @@ def station(c):
     c.poly([v.p(-62, floor, tz), v.p(62, floor, tz), v.p(120, floor, 1.4), v.p(-120, floor, 1.4)],
            c.vgrad(v.p(0, floor, tz)[1], v.p(0, floor, 1.4)[1], [(0, AMBER_LT, 0.22), (1, AMBER_LT, 0)]))
 
-    # the big clock, with the arrivals board hung beneath it
-    c.line('M370 100 V170 M430 100 V170', iron, 3)
-    board = (292, 226, 216, 66)
+    # The big clock and the arrivals board hang from the roof over the near
+    # platform and its bench: the choices take the middle of the picture, the
+    # notes float up it, and the player's head stands under the board's end.
+    cx, cy, cr = 292, 182, 32
+    board = (26, 148, 216, 66)
+    c.line('M%s 96 V%s M%s 96 V%s' % (num(board[0] + 30), num(board[1] - 6), num(board[0] + board[2] - 30),
+                                      num(board[1] - 6)), iron, 3)
+    c.line('M%s 96 V%s' % (num(cx), num(cy - cr)), iron, 4)
     c.path(d_rrect(board[0] - 6, board[1] - 6, board[2] + 12, board[3] + 12, 4), iron)
     c.rect(board[0], board[1], board[2], board[3], mix(NIGHT0, INK, 0.5))
     # Dot-matrix rows: time, where from, and how it's going, as they stand at half past nine (the clock's
@@ -363,8 +368,7 @@ def station(c):
     c.path(times, AMBER_LT, opacity=0.9)
     c.path(names, AMBER, opacity=0.85)
     c.path(status, TEAL, opacity=0.8)
-    c.glow(400, 258, 150, 60, color=AMBER, op=0.15)
-    cx, cy, cr = 400, 172, 38
+    c.glow(board[0] + board[2] / 2, board[1] + board[3] / 2, 150, 60, color=AMBER, op=0.15)
     c.glow(cx, cy, cr * 2.2, color=CREAM, op=0.18)
     c.circle(cx, cy, cr + 6, iron)
     c.circle(cx, cy, cr, mix(CREAM, AMBER_LT, 0.2))
@@ -383,8 +387,8 @@ def station(c):
                              num(cy - math.cos(minute) * cr * 0.8)), INK, 2.5)
     c.circle(cx, cy, 3, ROSE)
     # a bench and a suitcase on the near platform
-    c.path(d_rect(90, 470, 130, 8) + d_rect(90, 448, 130, 6) + d_rect(90, 458, 130, 5) + d_rect(100, 478, 8, 40)
-           + d_rect(202, 478, 8, 40), mix(WOOD, NIGHT0, 0.45))
+    c.path(d_rect(170, 470, 130, 8) + d_rect(170, 448, 130, 6) + d_rect(170, 458, 130, 5) + d_rect(180, 478, 8, 40)
+           + d_rect(282, 478, 8, 40), mix(WOOD, NIGHT0, 0.45))
     c.path(d_rrect(620, 468, 58, 44, 5), mix(ROSE, NIGHT1, 0.4))
     c.path(d_rrect(638, 458, 22, 14, 4) + d_rrect(642, 462, 14, 10, 3), mix(NIGHT0, INK, 0.3), fill_rule='evenodd')
     c.rect(620, 486, 58, 4, mix(ROSE, NIGHT0, 0.6))
@@ -430,7 +434,7 @@ def sports(c):
     c.line('M214 246 Q400 274 586 246', mix(CREAM, NIGHT1, 0.5), 1.2)
 
     # the field in perspective, mown stripes and markings
-    grass = mix(MOSS, NIGHT1, 0.45)
+    grass = mix(MOSS, NIGHT1, 0.56)
     c.rect(0, 340, 800, 260, grass)
     stripes = ''
     for k in range(-8, 9, 2):
@@ -457,7 +461,8 @@ def sports(c):
     for x in (90, 710):
         c.poly([(x - 30, 150), (x + 30, 150), (400 + (x - 400) * 0.1 + 200, 520), (400 + (x - 400) * 0.1 - 200, 520)],
                c.vgrad(150, 520, [(0, CREAM, 0.12), (1, CREAM, 0)]))
-    c.glow(400, 450, 420, 110, color=mix(CREAM, MOSS, 0.3), op=0.18)
+    # the pitch's light gathers at the sides, so the notes up the middle read
+    c.glow(400, 450, 420, 110, color=mix(CREAM, MOSS, 0.3), op=0.08)
     c.solo(True)
     # a ball waiting off the centre spot, out of the notes' way up the
     # middle, and a kit bag by the touchline
@@ -591,8 +596,9 @@ def arcade(c):
         gx, gy = v.p(side * (half - 20), 40, 1.8)
         c.glow(gx, gy, 200, 160, color=AMBER, op=0.25)
 
-    # tiled floor, checked in two tones
-    c.poly(v.ground(-half, half, floor, 0.6, far), mix(CREAM, PLUM, 0.55))
+    # tiled floor, checked in two dark tones of polished stone: the notes that
+    # float up the middle of the picture read over it
+    c.poly(v.ground(-half, half, floor, 0.6, far), mix(PLUM, NIGHT1, 0.3))
     tiles = ''
     z = 0.6
     row = 0
@@ -604,7 +610,7 @@ def arcade(c):
                 tiles += d_poly(v.ground(x0, x0 + 75, floor, z, z + dz))
         z += dz
         row += 1
-    c.path(tiles, mix(CREAM, PLUM, 0.78))
+    c.path(tiles, mix(PLUM, NIGHT0, 0.55))
     c.poly(v.ground(-half, half, floor, 0.6, far), c.vgrad(330, 600, [(0, NIGHT0, 0), (1, NIGHT0, 0.4)]))
     # globe lamps down the middle
     for z in (1.3, 1.9, 2.7):

@@ -635,7 +635,9 @@ def hospital(c):
     # a room in perspective folds into a corner at the sides: let it sink into the dark
     c.side_dusk = 0.88
     rng = random.Random(17)
-    r = Perspective(400, 300)
+    # The eye stands near the left wall, so that the window at the end is
+    # left of the middle, where the choices go.
+    r = Perspective(250, 300, eye_x=-150)
     back = 4.2
     wall = mix(TEAL, NIGHT2, 0.62)
     wall_lo = mix(TEAL, NIGHT1, 0.7)
@@ -659,7 +661,8 @@ def hospital(c):
     fx0, fy0 = r.p(-half, top, back)
     fx1, fy1 = r.p(half, bot, back)
     c.rect(fx0, fy0, fx1 - fx0, fy1 - fy0, mix(wall, NIGHT0, 0.15))
-    wx, wy, ww, wh = 362, 244, 76, 66
+    ww, wh = 76, 66
+    wx, wy = r.p(0, 0, back)[0] - ww / 2, 244
     c.rect(wx - 5, wy - 5, ww + 10, wh + 10, mix(CREAM, wall, 0.6))
     c.rect(wx, wy, ww, wh, c.vgrad(wy, wy + wh, [(0, NIGHT0), (1, NIGHT2)]))
     stars(c, rng, 8, (wx + 3, wy + 3, wx + ww - 3, wy + 34), op=0.6)
@@ -667,7 +670,7 @@ def hospital(c):
     skyline(c, rng, wx, wx + ww, wy + wh, 10, 28, NIGHT0, lit=AMBER, lit_p=0.3, wmin=12, wmax=22, win=(2, 3),
             lit_op=0.7)
     c.rect(wx + ww / 2 - 1.5, wy, 3, wh, mix(CREAM, wall, 0.6))
-    c.glow(400, 280, 120, 90, color=mix(NIGHT3, CREAM, 0.3), op=0.2)
+    c.glow(wx + ww / 2, 280, 120, 90, color=mix(NIGHT3, CREAM, 0.3), op=0.2)
 
     # ceiling lights: the near ones dimmed for the night, the far ones on
     off, on = [], []
@@ -716,7 +719,8 @@ def hospital(c):
         c.poly([r.p(half - 76, 205, z), r.p(half - 8, 205, z), r.p(half - 8, 205, z1 - 0.01), r.p(half - 76, 205, z1 - 0.01)],
                seat_c)
         c.poly(r.wall(half - 76, 205, 220, z, z1 - 0.01), mix(seat_c, INK, 0.3))
-    for side, x0, x1 in ((-1, 0, 300), (1, 800, 500)):
+    for side in (-1, 1):
+        x0, x1 = r.p(side * half, 0, 1)[0], r.p(side * half, 0, back)[0]
         c.poly([r.p(side * half, top, 1), r.p(side * half, top, back), r.p(side * half, bot, back), r.p(side * half, bot, 1)],
                c.linear(x0, 0, x1, 0, [(0, NIGHT0, 0.5), (1, NIGHT0, 0)]))
     # a sign with a cross, hanging from the ceiling
