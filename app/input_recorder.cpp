@@ -1,5 +1,6 @@
 #include "app/input_recorder.hpp"
 
+#include "app/base64.hpp"
 #include "app/json_text.hpp"
 #include "app/script_driver.hpp"
 #include "game/runtime/ini_document.hpp"
@@ -53,7 +54,22 @@ std::string savefile_command(const std::optional<std::string>& save_text)
     if (!save_text) {
         return "savefile none";
     }
-    return "savefile " + json_text(*save_text);
+    // JSON keeps any UTF-8 text; a file that is not UTF-8 goes as its bytes.
+    const std::string as_json = json_text(*save_text);
+    if (json_string(as_json) == *save_text) {
+        return "savefile " + as_json;
+    }
+    return "savefile base64 " + base64_encode(*save_text);
+}
+
+std::string answer_command(const std::string& answer)
+{
+    // The driver takes the rest of the line as it is, but a line cannot hold
+    // a newline and loses a final CR (a script saved with CRLF line ends).
+    if (answer.find('\n') == std::string::npos && !answer.ends_with('\r')) {
+        return "answer " + answer;
+    }
+    return "answer_base64 " + base64_encode(answer);
 }
 
 void input_recorder::line(const std::string& text)
@@ -97,7 +113,7 @@ void input_recorder::ticked(const std::vector<input_event>& events)
     // The answer is queued before the tick that took it: the prompt is open
     // by then, or that tick's press opens it, and takes it at once.
     for (const std::string& a : m_answers) {
-        line("answer " + a);
+        line(answer_command(a));
     }
     m_answers.clear();
     line(events_command(events));

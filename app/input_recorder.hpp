@@ -45,7 +45,10 @@ private:
 // or, for several at once, inputs.
 std::string events_command(const std::vector<input_event>& events);
 
-// The savefile command that puts this save file (or none) on storage.
+// The savefile command that puts this save file (or none) on storage, byte for byte.
 std::string savefile_command(const std::optional<std::string>& save_text);
+
+// The command that queues this answer for the prompt, byte for byte.
+std::string answer_command(const std::string& answer);
 
 } // namespace ml

@@ -1,5 +1,6 @@
 #include "app/script_driver.hpp"
 
+#include "app/base64.hpp"
 #include "app/json_text.hpp"
 #include "game/runtime/input_log.hpp"
 #include "game/runtime/text_scan.hpp"
@@ -218,6 +219,17 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
     std::string rest;
     std::getline(in, rest);
     std::istringstream args(rest);
+    if (cmd == "answer_base64") {
+        std::string data;
+        std::string extra;
+        args >> data >> extra;
+        const auto answer = extra.empty() ? base64_decode(data) : std::nullopt;
+        if (data.empty() || !answer) {
+            return error_line(line_no, "answer_base64 takes the answer's bytes in base64");
+        }
+        host.queue_answer(*answer);
+        return done(host);
+    }
     if (cmd == "tick") {
         long n = 1;
         if (rest.find_first_not_of(' ') != std::string::npos) {
@@ -281,9 +293,18 @@ std::string run_command(driver_host& host, const std::string& raw_line, int line
         if (rest.find_first_not_of(' ') == std::string::npos) {
             return error_line(line_no, "savefile takes the file's text as a JSON string, or none");
         }
+        std::istringstream words(rest);
         std::string first_word;
-        std::istringstream(rest) >> first_word;
-        if (first_word != "none") {
+        words >> first_word;
+        if (first_word == "base64") {
+            std::string data;
+            std::string extra;
+            words >> data >> extra;
+            text = extra.empty() ? base64_decode(data) : std::nullopt;
+            if (data.empty() || !text) {
+                return error_line(line_no, "savefile base64 takes the file's bytes in base64");
+            }
+        } else if (first_word != "none") {
             text = json_string(rest);
             if (!text) {
                 return error_line(line_no, "savefile takes the file's text as a JSON string, or none");

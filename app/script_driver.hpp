@@ -10,7 +10,8 @@ namespace ml {
 
 // Plays commands, one a line, and prints one JSON object a line for each:
 //   tick [N] | tap X Y | tap KIND | press X Y | release X Y | key CODE | inputs EVENT... | answer TEXT |
-//   state | frame | save | savefile "TEXT"|none | scene NAME | shot FILE.png | reload
+//   answer_base64 DATA | state | frame | save | savefile "TEXT"|base64 DATA|none | scene NAME |
+//   shot FILE.png | reload
 // A line it cannot read prints {"error": "line N: ..."} and the driver goes on.
 // Returns the number of error lines.
 // With `check`, the "#" lines before the first command are a recording's

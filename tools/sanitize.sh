@@ -47,7 +47,7 @@ seed_dirs() {
             printf 'scene myroom_chapter_01\ntap 400 60\ntick 30\nanswer Ana\ntap button_confirm_look\nstate\nframe\nsave\n' > "$d/route.cmd"
             printf 'scene myroom_mainmenu\ntap button_continue\nkey 88\nsavefile "[save1]\\ncurrent_chapter=3\\n"\nstate\n' > "$d/menu.cmd"
             # Every other command once, the window's own too (headless they are refused, still parsed).
-            printf 'press 400 300\nrelease 400 300\nwheel -1\ninputs press 10 10 release 10 10 key 72 wheel 2\nwindow 844 390\nwindow 1e10 1e10\nshot a.png\nreload\nsavefile none\nframe\n' > "$d/window.cmd" ;;
+            printf 'press 400 300\nrelease 400 300\nwheel -1\ninputs press 10 10 release 10 10 key 72 wheel 2\nwindow 844 390\nwindow 1e10 1e10\nshot a.png\nreload\nsavefile none\nframe\nanswer_base64 QW5uDQ==\nsavefile base64 W3NhdmUxXQpwbGF5ZXJfbmFtZT0i/yIK\n' > "$d/window.cmd" ;;
     ogg) cp build-sanitize/assets/audio/*.ogg "$d/" ;;
     svg) find build-sanitize/assets -name '*.svg' -exec cp {} "$d/" \; ;;
   esac

@@ -132,6 +132,58 @@ TEST(input_recorder, a_recorded_route_replays_to_the_same_state_and_save_from_it
     }
 }
 
+TEST(input_recorder, a_replay_rebuilds_the_save_byte_for_byte_whatever_the_name_and_the_file_hold)
+{
+    // The name comes from the prompt as the window gives it, not through a
+    // driver line: a line loses a final CR, and cannot hold a newline.
+    const std::string route = test::record_route();
+    const std::string typed = "answer Zoë \"Q\" Smith\n";
+    const std::size_t at = route.find(typed);
+    ASSERT_NE(at, std::string::npos);
+    const struct {
+        std::string name;
+        std::string save;
+    } cases[] = {
+        {"Ann\r", "current_chapter=2\nplayer_name=Robin\n"},
+        {"two\nlines\r\n", "current_chapter=2\nplayer_name=Robin\n"},
+        {"Rob\xffin", "current_chapter=2\nplayer_name=\"Rob\xffin\"\nchris_love=3\n"},
+        {"Zo\xc3", "current_chapter=2\r\nplayer_name=\"\xc0\xaf\"\r\n; \xed\xa0\x80\r"},
+        {"  A\rB ", ""},
+    };
+    for (const auto& c : cases) {
+        test::game_session recorded;
+        recorded.save(c.save);
+        std::ostringstream file;
+        input_recorder r(file);
+        r.start(recorded.host().save_text());
+        recorded.host().set_recorder(&r);
+        play(recorded, route.substr(0, at));
+        recorded.host().queue_answer(c.name);
+        // X saves at once, so the name is in the file the rest of the route continues from.
+        const std::string want = play(recorded, "tap 400 300\ntick 20\nkey 88\n" + route.substr(at + typed.size()));
+        recorded.host().set_recorder(nullptr);
+        r.finish();
+        ASSERT_EQ(recorded.s().player_name, c.name);
+
+        test::game_session replayed;
+        replayed.save("current_chapter=9\nplayer_name=Someone else\n");
+        EXPECT_EQ(play(replayed, file.str()), want) << file.str();
+        EXPECT_EQ(replayed.s().player_name, c.name) << file.str();
+        EXPECT_EQ(replayed.host().save_text(), recorded.host().save_text()) << file.str();
+
+        // A session that never saves leaves the file it started from: the replay puts back the same bytes.
+        test::game_session idle;
+        idle.save(c.save);
+        std::ostringstream idle_file;
+        input_recorder idle_r(idle_file);
+        idle_r.start(idle.host().save_text());
+        idle_r.finish();
+        test::game_session idle_replayed;
+        play(idle_replayed, idle_file.str());
+        EXPECT_EQ(idle_replayed.host().save_text(), "[save1]\n" + c.save) << idle_file.str();
+    }
+}
+
 TEST(input_recorder, a_name_typed_while_the_prompt_stands_replays_at_the_tick_it_came)
 {
     // The prompt opens with no answer given ahead and stands for a while, as
@@ -167,7 +219,18 @@ TEST(input_recorder, the_savefile_command_puts_the_text_on_storage_or_removes_it
         EXPECT_EQ(g.run(bad), "{\"error\":\"line 1: savefile takes the file's text as a JSON string, or none\"}")
             << bad;
     }
+    for (const char* bad :
+         {"savefile base64", "savefile base64 W3N", "savefile base64 W3Nh ZT==", "savefile base64 \"W3Nh\""}) {
+        EXPECT_EQ(g.run(bad), "{\"error\":\"line 1: savefile base64 takes the file's bytes in base64\"}") << bad;
+    }
     EXPECT_EQ(g.host().save_text(), "[save1]\ncurrent_chapter=4\n") << "a bad command leaves the file as it was";
+    // The exact form, for a file that is not UTF-8.
+    EXPECT_EQ(g.run("savefile base64 W3NhdmUxXQpwbGF5ZXJfbmFtZT0i/yIK"), "{\"tick\":0,\"scene\":\"myroom_splash\"}");
+    EXPECT_EQ(g.host().save_text(), "[save1]\nplayer_name=\"\xff\"\n");
+    EXPECT_EQ(savefile_command(std::string("[save1]\nplayer_name=\"\xff\"\n")),
+              "savefile base64 W3NhdmUxXQpwbGF5ZXJfbmFtZT0i/yIK");
+    EXPECT_EQ(savefile_command(std::string("[save1]\r\nplayer_name=\"Zoë\"\r")),
+              "savefile \"[save1]\\r\\nplayer_name=\\\"Zoë\\\"\\r\"") << "UTF-8 stays readable";
 }
 
 TEST(input_recorder, press_release_and_inputs_each_run_one_tick)

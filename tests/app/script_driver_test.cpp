@@ -63,6 +63,16 @@ TEST(script_driver, answer_takes_the_rest_of_the_line_verbatim)
     EXPECT_EQ(p.take_answer(), std::nullopt) << "with no answer queued the prompt stays open";
     g.run("answer late");
     EXPECT_EQ(p.take_answer(), "late");
+
+    // The exact form a recording writes for what a line cannot hold.
+    EXPECT_EQ(g.run("answer_base64 QW5uDQ=="), "{\"tick\":0,\"scene\":\"myroom_splash\"}");
+    p.open("m", "f");
+    EXPECT_EQ(p.take_answer(), "Ann\r");
+    for (const char* bad : {"answer_base64", "answer_base64 QW5u DQ==", "answer_base64 Ann", "answer_base64 QW5uDQ"}) {
+        EXPECT_EQ(g.run(bad), "{\"error\":\"line 1: answer_base64 takes the answer's bytes in base64\"}") << bad;
+    }
+    p.open("m", "f");
+    EXPECT_EQ(p.take_answer(), std::nullopt) << "a bad line queues nothing";
 }
 
 TEST(script_driver, the_save_command_shows_the_file_on_storage_as_json_text)

@@ -8,3 +8,5 @@ shot a.png
 reload
 savefile none
 frame
+answer_base64 QW5uDQ==
+savefile base64 W3NhdmUxXQpwbGF5ZXJfbmFtZT0i/yIK
