@@ -1,11 +1,6 @@
 #include "app/headless_host.hpp"
 
-#include "game/runtime/regular_file.hpp"
-
 #include "game/state/save_file.hpp"
-
-#include <fstream>
-#include <sstream>
 
 namespace ml {
 
@@ -34,11 +29,6 @@ std::vector<sound_state> headless_host::sounds() const
         out.push_back({p.name, p.loop});
     }
     return out;
-}
-
-std::optional<std::string> headless_host::save_text() const
-{
-    return read_regular_file(m_save_directory / save_file_name, save_size_limit).text;
 }
 
 } // namespace ml

@@ -22,12 +22,7 @@ public:
     void queue_answer(std::string answer) override { m_backend.prompt.queue(std::move(answer)); }
     bool replace_save(const std::optional<std::string>& text, std::string& error) override
     {
-        const auto file = m_save_directory / save_file_name;
-        if (const storage_error e = file_ini_store::replace_file(file, text); e != storage_error::none) {
-            error = "cannot write " + file.string() + ": " + storage_error_words(e);
-            return false;
-        }
-        return true;
+        return file_ini_store::replace_file(save_path(), text, error);
     }
     void set_recorder(input_log* r) override
     {
@@ -40,7 +35,7 @@ public:
     std::vector<std::string> links_opened() const override { return m_backend.link.opened; }
     std::vector<std::string> process_requests() const override { return m_backend.proc.requests; }
     const std::vector<draw_call>& last_frame() const override { return m_backend.frame.calls(); }
-    std::optional<std::string> save_text() const override;
+    std::filesystem::path save_path() const override { return m_save_directory / save_file_name; }
     bool shot(const std::string&, std::string& error) override
     {
         error = "shot needs a window: run the SDL build with --script";

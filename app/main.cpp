@@ -92,10 +92,7 @@ bool build_copy_differs(const std::filesystem::path& checked, const std::filesys
         std::error_code e;
         for (const auto& entry : std::filesystem::directory_iterator(dir, e)) {
             if (entry.path().extension() == ".txt") {
-                std::ifstream in(entry.path(), std::ios::binary);
-                std::ostringstream text;
-                text << in.rdbuf();
-                out[entry.path().filename().string()] = text.str();
+                out[entry.path().filename().string()] = ml::read_regular_file(entry.path(), ml::script_size_limit).text.value_or("");
             }
         }
         return out;

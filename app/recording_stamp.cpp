@@ -1,8 +1,9 @@
 #include "app/recording_stamp.hpp"
 
+#include "game/runtime/regular_file.hpp"
+
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -37,10 +38,8 @@ recording_stamp stamp_scripts(const std::string& version, const std::filesystem:
         if (entry.path().extension() != ".txt") {
             continue;
         }
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        s.scripts.emplace_back(entry.path().filename().string(), fnv1a(bytes.str()));
+        const file_read bytes = read_regular_file(entry.path(), script_size_limit);
+        s.scripts.emplace_back(entry.path().filename().string(), fnv1a(bytes.text.value_or("")));
     }
     std::sort(s.scripts.begin(), s.scripts.end());
     return s;

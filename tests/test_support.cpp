@@ -1,13 +1,13 @@
 #include "tests/test_support.hpp"
 
 #include "game/runtime/ini_document.hpp"
+#include "game/runtime/regular_file.hpp"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -135,10 +135,7 @@ std::string game_session::run(const std::string& command)
 
 std::string read_text(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return read_regular_file(file, std::size_t{1} << 30).text.value_or("");
 }
 
 void write_text(const std::filesystem::path& file, const std::string& text)

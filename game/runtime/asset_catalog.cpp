@@ -1,26 +1,14 @@
 #include "game/runtime/asset_catalog.hpp"
 
+#include "game/runtime/regular_file.hpp"
 #include "game/runtime/text_scan.hpp"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 namespace ml {
 
 namespace {
-
-std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t limit)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string data(limit, '\0');
-    in.read(data.data(), static_cast<std::streamsize>(limit));
-    data.resize(static_cast<std::size_t>(in.gcount()));
-    return data;
-}
 
 std::optional<std::string> attribute(std::string_view tag, std::string_view name)
 {
@@ -105,16 +93,14 @@ std::optional<std::pair<double, double>> svg_size(std::string_view svg_text)
 asset_catalog asset_catalog::load(const std::filesystem::path& root)
 {
     const auto manifest = root / "assets.txt";
-    std::ifstream in(manifest, std::ios::binary);
-    if (!in) {
+    const file_read text = read_regular_file(manifest, script_size_limit);
+    if (!text.text) {
         asset_catalog c;
         c.m_root = root;
-        c.m_errors.push_back(manifest.string() + ": cannot read the asset list");
+        c.m_errors.push_back(manifest.string() + ": cannot read the asset list (" + text.error + ")");
         return c;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), root, manifest.string());
+    return parse(*text.text, root, manifest.string());
 }
 
 asset_catalog asset_catalog::parse(std::string_view text, const std::filesystem::path& root,
@@ -256,7 +242,7 @@ asset_catalog asset_catalog::parse(std::string_view text, const std::filesystem:
             }
             for (const auto& f : s.files) {
                 if (file_exists(f)) {
-                    const auto head = read_file(root / f, 4096);
+                    const auto head = read_file_start(root / f, 4096).text;
                     const auto size = head ? svg_size(*head) : std::nullopt;
                     if (!size) {
                         c.m_errors.push_back(where + (root / f).string() + ": no width and height on <svg>");
@@ -267,7 +253,7 @@ asset_catalog asset_catalog::parse(std::string_view text, const std::filesystem:
                 }
             }
             if (!wide.empty() && file_exists(wide)) {
-                const auto head = read_file(root / wide, 4096);
+                const auto head = read_file_start(root / wide, 4096).text;
                 const auto size = head ? svg_size(*head) : std::nullopt;
                 if (head && head->empty()) {
                     // The browser's late files are empty until they land: the

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "game/runtime/draw_list.hpp"
+#include "game/runtime/regular_file.hpp"
 #include "game/runtime/world.hpp"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,8 +33,10 @@ public:
     virtual std::vector<std::string> links_opened() const = 0;
     virtual std::vector<std::string> process_requests() const = 0;
     virtual const std::vector<draw_call>& last_frame() const = 0;
+    // Where the save file is on storage, whether or not there is one.
+    virtual std::filesystem::path save_path() const = 0;
     // The save file's text on storage, if there is one.
-    virtual std::optional<std::string> save_text() const = 0;
+    std::optional<std::string> save_text() const { return read_regular_file(save_path(), save_size_limit).text; }
     // Saves what is on screen; false with a reason where there is no screen.
     virtual bool shot(const std::string& file, std::string& error) = 0;
     // Resizes the window to this many pixels; false with a reason where there is none.

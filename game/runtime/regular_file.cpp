@@ -1,5 +1,6 @@
 #include "game/runtime/regular_file.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -16,7 +17,10 @@ std::string size_in_words(std::size_t bytes)
     return std::to_string(bytes) + " bytes";
 }
 
-file_read read_regular_file(const std::filesystem::path& file, std::size_t limit)
+namespace {
+
+// Up to `limit` bytes of a regular file; more is an error unless `cut` says to stop there.
+file_read read_regular(const std::filesystem::path& file, std::size_t limit, bool cut)
 {
     file_read r;
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
@@ -40,17 +44,18 @@ file_read read_regular_file(const std::filesystem::path& file, std::size_t limit
         ::close(fd);
         return r;
     }
-    if (static_cast<unsigned long long>(st.st_size) > limit) {
+    if (!cut && static_cast<unsigned long long>(st.st_size) > limit) {
         r.too_big = true;
         r.error = "larger than " + size_in_words(limit);
         ::close(fd);
         return r;
     }
     std::string text;
-    text.reserve(static_cast<std::size_t>(st.st_size));
+    text.reserve(std::min(static_cast<std::size_t>(st.st_size), limit));
     char buf[65536];
-    while (true) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+    while (!cut || text.size() < limit) {
+        const std::size_t want = cut ? std::min(sizeof buf, limit - text.size()) : sizeof buf;
+        const ssize_t n = ::read(fd, buf, want);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
             continue;
         }
@@ -75,6 +80,18 @@ file_read read_regular_file(const std::filesystem::path& file, std::size_t limit
     ::close(fd);
     r.text = std::move(text);
     return r;
+}
+
+} // namespace
+
+file_read read_regular_file(const std::filesystem::path& file, std::size_t limit)
+{
+    return read_regular(file, limit, false);
+}
+
+file_read read_file_start(const std::filesystem::path& file, std::size_t bytes)
+{
+    return read_regular(file, bytes, true);
 }
 
 } // namespace ml

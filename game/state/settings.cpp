@@ -1,23 +1,19 @@
 #include "game/state/settings.hpp"
 
 #include "game/runtime/ini_document.hpp"
-
-#include <fstream>
-#include <sstream>
+#include "game/runtime/regular_file.hpp"
 
 namespace ml {
 
 settings settings::load(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const file_read text = read_regular_file(file, script_size_limit);
+    if (!text.text) {
         settings s;
-        s.errors.push_back(file.string() + ": cannot read the settings");
+        s.errors.push_back(file.string() + ": cannot read the settings (" + text.error + ")");
         return s;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string());
+    return parse(*text.text, file.string());
 }
 
 settings settings::parse(std::string_view text, std::string_view file_name)

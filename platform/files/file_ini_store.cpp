@@ -241,6 +241,16 @@ storage_error file_ini_store::replace_file(const std::filesystem::path& file, co
     return writer.write_atomically(file, *text);
 }
 
+bool file_ini_store::replace_file(const std::filesystem::path& file, const std::optional<std::string>& text,
+                                  std::string& error)
+{
+    if (const storage_error e = replace_file(file, text); e != storage_error::none) {
+        error = "cannot write " + file.string() + ": " + storage_error_words(e);
+        return false;
+    }
+    return true;
+}
+
 storage_error file_ini_store::write_atomically(const std::filesystem::path& name, const std::string& text)
 {
     std::error_code ec;

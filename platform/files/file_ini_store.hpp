@@ -46,6 +46,9 @@ public:
     // The one way the game replaces a file: the atomic write above, through a
     // link to its target; no text removes the file. For the driver's savefile.
     static storage_error replace_file(const std::filesystem::path& file, const std::optional<std::string>& text);
+    // The same, false with "cannot write FILE: why" in `error`.
+    static bool replace_file(const std::filesystem::path& file, const std::optional<std::string>& text,
+                             std::string& error);
 
 private:
     storage_error write_atomically(const std::filesystem::path& target, const std::string& text);

@@ -1,11 +1,10 @@
 #include "platform/headless/ogg_length.hpp"
 
 #include "game/runtime/asset_catalog.hpp"
+#include "game/runtime/regular_file.hpp"
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace ml {
 
@@ -63,12 +62,11 @@ std::optional<double> ogg_vorbis_seconds(std::string_view text)
 
 std::optional<double> ogg_vorbis_seconds(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const file_read data = read_regular_file(file, asset_size_limit);
+    if (!data.text) {
         return std::nullopt;
     }
-    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ogg_vorbis_seconds(std::string_view(data));
+    return ogg_vorbis_seconds(std::string_view(*data.text));
 }
 
 std::vector<std::string> check_sound_lengths(const asset_catalog& assets)

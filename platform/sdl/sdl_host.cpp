@@ -1,6 +1,5 @@
 #include "platform/sdl/sdl_host.hpp"
 
-#include "game/runtime/regular_file.hpp"
 #include "game/runtime/shot_path.hpp"
 
 #include "game/runtime/key_codes.hpp"
@@ -199,12 +198,7 @@ bool sdl_host::replace_save(const std::optional<std::string>& text, std::string&
         error = "savefile replaces the save file: give --data-dir DIR so that your own save is not touched";
         return false;
     }
-    const auto file = m_save_dir / m_save_file;
-    if (const storage_error e = file_ini_store::replace_file(file, text); e != storage_error::none) {
-        error = "cannot write " + file.string() + ": " + storage_error_words(e);
-        return false;
-    }
-    return true;
+    return file_ini_store::replace_file(save_path(), text, error);
 }
 
 draw_list sdl_host::error_panel() const
@@ -410,11 +404,6 @@ std::vector<sound_state> sdl_host::sounds() const
         out.push_back({p.name, p.loop});
     }
     return out;
-}
-
-std::optional<std::string> sdl_host::save_text() const
-{
-    return read_regular_file(m_save_dir / m_save_file, save_size_limit).text;
 }
 
 bool sdl_host::shot(const std::string& file, std::string& error)

@@ -97,7 +97,7 @@ public:
     std::vector<std::string> links_opened() const override { return m_links.opened; }
     std::vector<std::string> process_requests() const override { return m_process.requests; }
     const std::vector<draw_call>& last_frame() const override { return m_frame.calls(); }
-    std::optional<std::string> save_text() const override;
+    std::filesystem::path save_path() const override { return m_save_dir / m_save_file; }
     bool shot(const std::string& file, std::string& error) override;
     bool resize(int width, int height, std::string& error) override;
     // The asset list's icon, drawn for the window manager's title bar and task switcher.

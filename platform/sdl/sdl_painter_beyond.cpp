@@ -1,12 +1,12 @@
 // The screen beyond the 800 x 600 scene, when the window's shape is not the scene's.
 #include "platform/sdl/sdl_painter.hpp"
 
+#include "game/runtime/regular_file.hpp"
+
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace ml {
 
@@ -29,11 +29,7 @@ bool covers_scene(const draw_call& c)
 
 std::optional<std::pair<double, double>> svg_file_size(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::string head(4096, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<std::size_t>(in.gcount()));
-    return svg_size(head);
+    return svg_size(read_file_start(path, 4096).text.value_or(""));
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 // is named and left alone, and a link is written through, never replaced.
 #include "game/state/save_file.hpp"
 
+#include "game/runtime/asset_catalog.hpp"
 #include "game/runtime/ini_document.hpp"
 #include "game/runtime/regular_file.hpp"
+#include "game/state/settings.hpp"
 #include "game/state/store.hpp"
 #include "tests/test_support.hpp"
 
@@ -101,6 +103,34 @@ TEST(regular_file, reads_only_regular_files_within_the_limit)
     EXPECT_TRUE(read_regular_file("/dev/zero", 5).not_regular);
     ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
     EXPECT_TRUE(read_regular_file(dir.path() / "fifo", 5).not_regular) << "and the open did not wait for a writer";
+}
+
+TEST(regular_file, the_asset_list_and_the_settings_are_read_the_same_way)
+{
+    test::temp_dir dir;
+    ASSERT_EQ(::mkfifo((dir.path() / "assets.txt").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((dir.path() / "settings.ini").c_str(), 0600), 0);
+    const asset_catalog assets = asset_catalog::load(dir.path());
+    ASSERT_EQ(assets.errors().size(), 1u);
+    EXPECT_EQ(assets.errors()[0], (dir.path() / "assets.txt").string() + ": cannot read the asset list (not a regular file)");
+    const settings config = settings::load(dir.path() / "settings.ini");
+    ASSERT_EQ(config.errors.size(), 1u);
+    EXPECT_EQ(config.errors[0], (dir.path() / "settings.ini").string() + ": cannot read the settings (not a regular file)");
+}
+
+TEST(regular_file, reads_the_start_of_a_regular_file_only)
+{
+    test::temp_dir dir;
+    const std::string long_text(200000, 'x');
+    test::write_text(dir.path() / "long", long_text + "end");
+    EXPECT_EQ(read_file_start(dir.path() / "long", 4096).text, std::string(4096, 'x'));
+    EXPECT_EQ(read_file_start(dir.path() / "long", 200002).text, long_text + "en") << "past one read's buffer";
+    EXPECT_EQ(read_file_start(dir.path() / "long", 300000).text, long_text + "end");
+    EXPECT_EQ(read_file_start(dir.path() / "long", 0).text, "");
+    EXPECT_TRUE(read_file_start(dir.path() / "none", 8).missing);
+    EXPECT_TRUE(read_file_start("/dev/zero", 8).not_regular);
+    ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
+    EXPECT_TRUE(read_file_start(dir.path() / "fifo", 8).not_regular) << "and the open did not wait for a writer";
 }
 
 } // namespace ml
