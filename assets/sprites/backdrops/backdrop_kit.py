@@ -110,6 +110,9 @@ class Canvas:
         self.over = []       # drawn last, across the whole picture
         self.side_dusk = 0.62  # how dark the wide picture's outer ends are
         self.solo_from = []  # body ranges that the wide picture's sides leave out
+        # A place painted out to the wide picture's ends draws the same shapes
+        # for both pictures; the scene keeps those that reach into it.
+        self.painted = False
 
     # gradients -----------------------------------------------------------
     def _grad(self, key, text):
@@ -245,13 +248,40 @@ class Canvas:
         # the same night in both pictures, never the wide one's sides.
         return '<rect x="0" y="0" width="%d" height="%d" fill="%s"/>\n' % (W, H, NIGHT0)
 
+    def fade_out(self):
+        """Over a painted place's sides: a light dusk toward the outer ends,
+        nothing at the scene's edges."""
+        dusk = mix(NIGHT0, INK, 0.4)
+        d = self.side_dusk
+        stops = [(0, dusk, 0), (0.4, dusk, d * 0.12), (0.75, dusk, d * 0.45), (1, dusk, d)]
+        left = self.linear(0, 0, self.x0, 0, stops)
+        right = self.linear(W, 0, self.x1, 0, stops)
+        return ['<rect x="%d" y="0" width="%d" height="600" fill="%s"/>' % (self.x0, -self.x0, left),
+                '<rect x="%d" y="0" width="%d" height="600" fill="%s"/>' % (W, self.x1 - W, right)]
+
+    def kept(self):
+        """The body as this picture draws it: the scene leaves out what lies
+        wholly beyond its edges."""
+        if self.wide or not self.painted:
+            return self.body
+        return [t for t, b in zip(self.body, self.bounds) if b is None or (b[1] > 0 and b[0] < W)]
+
     def save(self):
         head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="600" viewBox="%d 0 %d 600">\n'
                 % (self.x1 - self.x0, self.x0, self.x1 - self.x0))
-        sides = self.edges() if self.wide else ''
-        text = (head
-                + ('<defs>\n' + '\n'.join(self.defs) + '\n</defs>\n' if self.defs else '')
-                + sides + self.ground() + '\n'.join(self.body + self.over) + '\n</svg>\n')
+        sides = self.edges() if self.wide and not self.painted else ''
+        over = self.fade_out() if self.wide and self.painted else []
+        if self.painted:
+            body = self.kept()
+            used = set(re.findall(r'url\(#(g\d+)\)', '\n'.join(body + over + self.over)))
+            defs = [t for t in self.defs if re.search(r'id="(g\d+)"', t).group(1) in used]
+            text = (head
+                    + ('<defs>\n' + '\n'.join(defs) + '\n</defs>\n' if defs else '')
+                    + '\n'.join(body + over + self.over) + '\n</svg>\n')
+        else:
+            text = (head
+                    + ('<defs>\n' + '\n'.join(self.defs) + '\n</defs>\n' if self.defs else '')
+                    + sides + self.ground() + '\n'.join(self.body + self.over) + '\n</svg>\n')
         path = os.path.join(HERE, self.name + ('_wide' if self.wide else '') + '.svg')
         with open(path, 'w', encoding='utf-8') as out:
             out.write(text)

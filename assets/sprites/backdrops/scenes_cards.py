@@ -5,7 +5,7 @@ import random
 
 from backdrop_kit import (WOOD, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
                           crescent, d_circle, d_crescent, d_ellipse, d_poly, d_rect, d_rrect, mix, num, skyline,
-                          stars)
+                          stars, WIDE_X0, WIDE_X1)
 
 
 def rotated(points, cx, cy, deg):

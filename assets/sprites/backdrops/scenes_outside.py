@@ -5,7 +5,7 @@ import random
 
 from backdrop_kit import (Perspective, WOOD, bulbs, d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
                           crescent, d_circle, d_ellipse, d_poly, d_rect, d_rrect, mix, moon, num, person,
-                          skyline, stars)
+                          skyline, stars, WIDE_X0, WIDE_X1)
 
 
 def d_cloud(x, y, w, h):
@@ -498,6 +498,20 @@ def shop_icon(c, kind, x, y, s, col):
                          for a in [k * math.pi * 2 / 5 for k in range(5)])
         c.path(petals, col)
         c.circle(x, y, 3.5 * s, mix(AMBER, INK, 0.2))
+    elif kind == 'cup':
+        c.path('M%s %sH%sQ%s %s %s %sH%sQ%s %s %s %sZ' % (
+            num(x - 12 * s), num(y - 6 * s), num(x + 8 * s), num(x + 8 * s), num(y + 10 * s), num(x), num(y + 10 * s),
+            num(x - 4 * s), num(x - 12 * s), num(y + 10 * s), num(x - 12 * s), num(y - 6 * s)), col)
+        c.path(d_circle(x + 10 * s, y + 1 * s, 5 * s) + d_circle(x + 10 * s, y + 1 * s, 2.5 * s), col, fill_rule='evenodd')
+        c.path(d_rrect(x - 16 * s, y + 11 * s, 28 * s, 3 * s, 1.5 * s), col)
+        c.line('M%s %sq%s %s 0 %s M%s %sq%s %s 0 %s' % (
+            num(x - 6 * s), num(y - 10 * s), num(3 * s), num(-4 * s), num(-8 * s),
+            num(x + 1 * s), num(y - 10 * s), num(3 * s), num(-4 * s), num(-8 * s)), col, 1.5 * s)
+    elif kind == 'clock':
+        c.path(d_circle(x, y, 13 * s) + d_circle(x, y, 10.5 * s), col, fill_rule='evenodd')
+        c.line('M%s %sV%s M%s %sL%s %s' % (num(x), num(y), num(y - 8 * s), num(x), num(y), num(x + 6 * s), num(y + 3 * s)),
+               col, 2 * s)
+        c.path(d_rect(x - 2 * s, y - 17 * s, 4 * s, 4 * s), col)
     else:
         c.path(d_poly([(x - 14 * s, y - 8 * s), (x, y - 4 * s), (x + 14 * s, y - 8 * s), (x + 14 * s, y + 10 * s),
                        (x, y + 14 * s), (x - 14 * s, y + 10 * s)]), col)
@@ -506,18 +520,22 @@ def shop_icon(c, kind, x, y, s, col):
 
 def arcade(c):
     """The shopping arcade on Marlow Street: shop fronts under a glass roof."""
-    # a room in perspective folds into a corner at the sides: let it sink into the dark
-    c.side_dusk = 0.88
+    # Wider, the arcade goes on toward us: a shop more on either side, a tea
+    # room and a watchmaker's, under the same glass.
+    c.painted = True
+    c.side_dusk = 0.5
     rng = random.Random(9)
+    near_rng = random.Random(909)
+    near = 0.42
     v = Perspective(400, 320)
     far = 4.2
     half, floor, eave = 300, 280, -150
     iron = mix(NIGHT0, INK, 0.3)
-    c.rect(0, 0, 800, 600, mix(NIGHT1, PLUM, 0.3))
+    c.rect(WIDE_X0, 0, WIDE_X1 - WIDE_X0, 600, mix(NIGHT1, PLUM, 0.3))
     # glass roof, the evening sky through it
-    c.rect(0, 0, 800, 330, c.vgrad(0, 330, [(0, mix(NIGHT0, NIGHT1, 0.5)), (0.6, mix(NIGHT1, PLUM, 0.45)),
+    c.rect(WIDE_X0, 0, WIDE_X1 - WIDE_X0, 330, c.vgrad(0, 330, [(0, mix(NIGHT0, NIGHT1, 0.5)), (0.6, mix(NIGHT1, PLUM, 0.45)),
                                             (1, mix(PLUM, ROSE, 0.3))]))
-    zs = [0.75, 1.0, 1.25, 1.55, 1.95, 2.45, 3.1, far]
+    zs = [0.45, 0.58, 0.75, 1.0, 1.25, 1.55, 1.95, 2.45, 3.1, far]
     ribs = ''
     for z in zs:
         x0, ys = v.p(-half, eave, z)
@@ -526,12 +544,12 @@ def arcade(c):
     purlins = ''
     for ang in (25, 55, 90, 125, 155):
         t = math.radians(ang)
-        pa = v.p(half * math.cos(t), eave - 240 * math.sin(t), 0.75)
+        pa = v.p(half * math.cos(t), eave - 240 * math.sin(t), near)
         pb = v.p(half * math.cos(t), eave - 240 * math.sin(t), far)
         purlins += 'M%s %sL%s %s' % (num(pa[0]), num(pa[1]), num(pb[0]), num(pb[1]))
     c.line(purlins, iron, 3)
     c.line(ribs, iron, 7, stroke_linecap='butt')
-    c.poly([(0, 0), (800, 0), (800, 40), (0, 40)], c.vgrad(0, 60, [(0, INK, 0.5), (1, INK, 0)]))
+    c.poly([(WIDE_X0, 0), (WIDE_X1, 0), (WIDE_X1, 40), (WIDE_X0, 40)], c.vgrad(0, 60, [(0, INK, 0.5), (1, INK, 0)]))
 
     # the far end: an arch onto the street, lamps lit outside
     fx0, fy0 = v.p(-half, eave, far)
@@ -547,52 +565,57 @@ def arcade(c):
     shops = [(PLUM, 'book'), (ROSE, 'perfume'), (TEAL, 'dress'), (AMBER, 'candy'), (MOSS, 'flower'),
              (MOSS, 'flower'), (ROSE, 'candy'), (TEAL, 'perfume'), (PLUM, 'dress'), (AMBER, 'book')]
     segs = [(0.75, 1.2), (1.2, 1.75), (1.75, 2.45), (2.45, 3.3), (3.3, far)]
+    def shop(side, z0, z1, col, icon, rng):
+        zm = z0 + 0.04
+        zn = z1 - 0.04
+        c.poly(v.wall(side * half, eave + 6, eave + 50, zm, zn), mix(col, NIGHT1, 0.35))
+        c.poly(v.wall(side * half, eave + 56, floor - 10, zm, zn), mix(col, NIGHT0, 0.55))
+        glass = v.wall(side * half, eave + 90, floor - 40, zm + 0.04, zm + (zn - zm) * 0.62)
+        c.poly(glass, c.vgrad(glass[0][1], glass[3][1], [(0, mix(mix(AMBER_LT, col, 0.4), NIGHT1, 0.3)),
+                                                          (1, mix(AMBER_LT, col, 0.25))]))
+        c.poly(v.wall(side * half, eave + 90, floor - 10, zm + (zn - zm) * 0.7, zn - 0.03),
+               mix(AMBER, NIGHT1, 0.3))
+        # goods in the window as simple shelves of colour
+        goods = ''
+        za, zb = zm + 0.04, zm + (zn - zm) * 0.62
+        for yy in (eave + 150, eave + 230):
+            c.poly(v.wall(side * half, yy, yy + 8, za, zb), mix(col, INK, 0.35))
+            n = 5
+            for j in range(n):
+                z_a = za + (zb - za) * (j + 0.2) / n
+                z_b = za + (zb - za) * (j + 0.75) / n
+                goods += d_poly(v.wall(side * half, yy - rng.uniform(16, 40), yy, z_a, z_b))
+        c.path(goods, mix(col, NIGHT1, 0.25), opacity=0.85)
+        # striped awning sticking out over the window
+        n = 5
+        for j in range(n):
+            za = z0 + (z1 - z0) * j / n
+            zb = z0 + (z1 - z0) * (j + 1) / n
+            tone = mix(col, CREAM, 0.35) if j % 2 else mix(col, NIGHT1, 0.2)
+            c.poly([v.p(side * half, eave + 58, za), v.p(side * half, eave + 58, zb),
+                    v.p(side * (half - 50), eave + 96, zb), v.p(side * (half - 50), eave + 96, za)], tone)
+        # hanging sign on a bracket, facing down the arcade
+        zs_ = z0 + 0.06
+        bx, by = v.p(side * half, eave + 30, zs_)
+        ex, ey = v.p(side * (half - 60), eave + 30, zs_)
+        c.line('M%s %sL%s %s' % (num(bx), num(by), num(ex), num(ey)), iron, 3 / zs_)
+        sc = 1.0 / zs_
+        sx, sy = v.p(side * (half - 40), eave + 70, zs_)
+        c.path(d_rrect(sx - 26 * sc, sy - 26 * sc, 52 * sc, 52 * sc, 8 * sc), mix(CREAM, col, 0.15))
+        c.path(d_rrect(sx - 22 * sc, sy - 22 * sc, 44 * sc, 44 * sc, 6 * sc), mix(col, NIGHT1, 0.3))
+        shop_icon(c, icon, sx, sy, sc * 1.15, mix(CREAM, AMBER_LT, 0.3))
+        c.line('M%s %sV%s M%s %sV%s' % (num(sx - 18 * sc), num(ey), num(sy - 26 * sc), num(sx + 18 * sc), num(ey),
+                                       num(sy - 26 * sc)), iron, 1.5)
+
     k = 0
     for side in (-1, 1):
-        c.poly(v.wall(side * half, eave, floor, 0.7, far), mix(CREAM, PLUM, 0.6))
+        c.poly(v.wall(side * half, eave, floor, near, far), mix(CREAM, PLUM, 0.6))
         for z0, z1 in segs:
             col, icon = shops[k]
             k += 1
-            zm = z0 + 0.04
-            zn = z1 - 0.04
-            c.poly(v.wall(side * half, eave + 6, eave + 50, zm, zn), mix(col, NIGHT1, 0.35))
-            c.poly(v.wall(side * half, eave + 56, floor - 10, zm, zn), mix(col, NIGHT0, 0.55))
-            glass = v.wall(side * half, eave + 90, floor - 40, zm + 0.04, zm + (zn - zm) * 0.62)
-            c.poly(glass, c.vgrad(glass[0][1], glass[3][1], [(0, mix(mix(AMBER_LT, col, 0.4), NIGHT1, 0.3)),
-                                                              (1, mix(AMBER_LT, col, 0.25))]))
-            c.poly(v.wall(side * half, eave + 90, floor - 10, zm + (zn - zm) * 0.7, zn - 0.03),
-                   mix(AMBER, NIGHT1, 0.3))
-            # goods in the window as simple shelves of colour
-            goods = ''
-            za, zb = zm + 0.04, zm + (zn - zm) * 0.62
-            for yy in (eave + 150, eave + 230):
-                c.poly(v.wall(side * half, yy, yy + 8, za, zb), mix(col, INK, 0.35))
-                n = 5
-                for j in range(n):
-                    z_a = za + (zb - za) * (j + 0.2) / n
-                    z_b = za + (zb - za) * (j + 0.75) / n
-                    goods += d_poly(v.wall(side * half, yy - rng.uniform(16, 40), yy, z_a, z_b))
-            c.path(goods, mix(col, NIGHT1, 0.25), opacity=0.85)
-            # striped awning sticking out over the window
-            n = 5
-            for j in range(n):
-                za = z0 + (z1 - z0) * j / n
-                zb = z0 + (z1 - z0) * (j + 1) / n
-                tone = mix(col, CREAM, 0.35) if j % 2 else mix(col, NIGHT1, 0.2)
-                c.poly([v.p(side * half, eave + 58, za), v.p(side * half, eave + 58, zb),
-                        v.p(side * (half - 50), eave + 96, zb), v.p(side * (half - 50), eave + 96, za)], tone)
-            # hanging sign on a bracket, facing down the arcade
-            zs_ = z0 + 0.06
-            bx, by = v.p(side * half, eave + 30, zs_)
-            ex, ey = v.p(side * (half - 60), eave + 30, zs_)
-            c.line('M%s %sL%s %s' % (num(bx), num(by), num(ex), num(ey)), iron, 3 / zs_)
-            sc = 1.0 / zs_
-            sx, sy = v.p(side * (half - 40), eave + 70, zs_)
-            c.path(d_rrect(sx - 26 * sc, sy - 26 * sc, 52 * sc, 52 * sc, 8 * sc), mix(CREAM, col, 0.15))
-            c.path(d_rrect(sx - 22 * sc, sy - 22 * sc, 44 * sc, 44 * sc, 6 * sc), mix(col, NIGHT1, 0.3))
-            shop_icon(c, icon, sx, sy, sc * 1.15, mix(CREAM, AMBER_LT, 0.3))
-            c.line('M%s %sV%s M%s %sV%s' % (num(sx - 18 * sc), num(ey), num(sy - 26 * sc), num(sx + 18 * sc), num(ey),
-                                           num(sy - 26 * sc)), iron, 1.5)
+            shop(side, z0, z1, col, icon, rng)
+        near_col, near_icon = ((ROSE, 'cup'), (TEAL, 'clock'))[side > 0]
+        shop(side, near, 0.75, near_col, near_icon, near_rng)
         gx, gy = v.p(side * (half - 20), 40, 1.8)
         c.glow(gx, gy, 200, 160, color=AMBER, op=0.25)
 

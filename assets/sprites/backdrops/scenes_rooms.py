@@ -4,7 +4,7 @@ import random
 
 from backdrop_kit import (WOOD, Perspective, bulbs, d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
                           crescent, d_circle, d_ellipse, d_poly, d_rect, d_rrect, floorboards, mix, num, person,
-                          rain, skyline, stars)
+                          rain, skyline, stars, WIDE_X0, WIDE_X1)
 
 WOOD_DK = mix(WOOD, INK, 0.45)
 WALL = mix(NIGHT1, PLUM, 0.25)
@@ -507,18 +507,51 @@ def party(c):
         c.path(d, col)
 
 
+def near_props(c, r):
+    """What the library's nearer walls have of their own: a brass lamp on the
+    left, a ladder on its rail against the right."""
+    wx, wy = r.p(-400, -40, 0.72)
+    x, y = r.p(-360, -40, 0.72)
+    k = 1 / 0.72
+    c.glow(x, y + 40 * k, 160, 200, color=AMBER_LT, op=0.26)
+    c.line('M%s %sQ%s %s %s %s' % (num(wx), num(wy), num((wx + x) / 2), num(y - 14 * k), num(x), num(y - 22 * k)),
+           mix(AMBER, NIGHT1, 0.35), 3 * k)
+    c.path('M%s %sQ%s %s %s %sZ' % (num(x - 26 * k), num(y), num(x), num(y - 44 * k), num(x + 26 * k), num(y)),
+           mix(mix(MOSS, TEAL, 0.5), NIGHT0, 0.2))
+    c.path(d_rect(x - 26 * k, y - 2 * k, 52 * k, 3 * k), AMBER_LT)
+    c.glow(x, y + 6 * k, 60 * k, 14 * k, color=AMBER_LT, op=0.6)
+    wood = mix(WOOD, NIGHT0, 0.1)
+    rail = ''.join('M%s %sL%s %s' % (num(a[0]), num(a[1]), num(b[0]), num(b[1]))
+                   for a, b in ((r.p(396, -262, 0.56), r.p(396, -262, 0.99)),))
+    c.line(rail, mix(AMBER, NIGHT1, 0.4), 4, stroke_linecap='butt')
+    rungs = ''
+    for z in (0.66, 0.74):
+        a, b = r.p(330, 314, z), r.p(394, -262, z)
+        c.line('M%s %sL%s %s' % (num(a[0]), num(a[1]), num(b[0]), num(b[1])), wood, 9 / z, stroke_linecap='butt')
+    for k in range(1, 14):
+        t = k / 14
+        xw, yw = 330 + 64 * t, 314 - 576 * t
+        a, b = r.p(xw, yw, 0.66), r.p(xw, yw, 0.74)
+        rungs += 'M%s %sL%s %s' % (num(a[0]), num(a[1]), num(b[0]), num(b[1]))
+    c.line(rungs, mix(wood, INK, 0.3), 5, stroke_linecap='butt')
+
+
 def library(c):
     """The university library at night: long tables under green lamps, shelves to the vault."""
-    # a room in perspective folds into a corner at the sides: let it sink into the dark
-    c.side_dusk = 0.88
+    # Wider, the room goes on toward us: the same walls, nearer, their shelves
+    # taller, a ladder on its rail and a lamp of their own.
+    c.painted = True
+    c.side_dusk = 0.5
     rng = random.Random(3)
+    near_rng = random.Random(303)
+    near = 0.55
     r = Perspective(400, 286)
     back = 2.7
     shelf_wood = mix(WOOD, NIGHT0, 0.45)
     # vault, walls, floor
-    c.rect(0, 0, 800, 600, mix(NIGHT0, INK, 0.35))
-    c.poly([r.p(-400, -286, 1), r.p(-400, -286, back), r.p(-400, 314, back), r.p(-400, 314, 1)], shelf_wood)
-    c.poly([r.p(400, -286, 1), r.p(400, -286, back), r.p(400, 314, back), r.p(400, 314, 1)], shelf_wood)
+    c.rect(WIDE_X0, 0, WIDE_X1 - WIDE_X0, 600, mix(NIGHT0, INK, 0.35))
+    c.poly([r.p(-400, -286, near), r.p(-400, -286, back), r.p(-400, 314, back), r.p(-400, 314, near)], shelf_wood)
+    c.poly([r.p(400, -286, near), r.p(400, -286, back), r.p(400, 314, back), r.p(400, 314, near)], shelf_wood)
     c.poly([r.p(-400, 314, 1), r.p(400, 314, 1), r.p(400, 314, back), r.p(-400, 314, back)],
            c.vgrad(402, 600, [(0, mix(WOOD, NIGHT0, 0.55)), (1, mix(WOOD, INK, 0.65))]))
     bx0, by0 = r.p(-400, -286, back)
@@ -535,13 +568,14 @@ def library(c):
     # shelves and books on both side walls
     colours = [mix(col, NIGHT1, 0.6) for col in (ROSE, TEAL, PLUM, MOSS, AMBER, CREAM)]
     spines = {col: [] for col in colours}
+    near_spines = {(side, col): [] for side in (-400, 0, 400) for col in colours}
     boards = []
     for side in (-400, 400):
         for k in range(8):
             y_top = -250 + k * 70
             y_bot = y_top + 62
-            boards.append(d_poly([r.p(side, y_bot, 1), r.p(side, y_bot, back), r.p(side, y_bot + 8, back),
-                                  r.p(side, y_bot + 8, 1)]))
+            boards.append(d_poly([r.p(side, y_bot, near), r.p(side, y_bot, back), r.p(side, y_bot + 8, back),
+                                  r.p(side, y_bot + 8, near)]))
             z = 1.0
             while z < back - 0.05:
                 dz = rng.uniform(0.028, 0.05) * z
@@ -553,13 +587,31 @@ def library(c):
                      r.p(side, y_bot, z)]
                 spines[rng.choice(colours)].append(d_poly(q))
                 z += dz
+            # the nearer shelves, beyond the scene's edges; the first book
+            # stands a little over the edge, so that no shelf ends there
+            z = 1.0 + near_rng.uniform(0.004, 0.03)
+            first = True
+            while z > near:
+                dz = near_rng.uniform(0.028, 0.05) * z
+                if near_rng.random() < 0.06 or z - dz < near:
+                    z -= dz * 1.5
+                    continue
+                hgt = near_rng.uniform(42, 60)
+                q = [r.p(side, y_bot - hgt, z - dz * 0.85), r.p(side, y_bot - hgt, z), r.p(side, y_bot, z),
+                     r.p(side, y_bot, z - dz * 0.85)]
+                near_spines[(side if not first else 0, near_rng.choice(colours))].append(d_poly(q))
+                first = False
+                z -= dz
     for col, ds in spines.items():
+        c.path(''.join(ds), col)
+    for (side, col), ds in near_spines.items():
         c.path(''.join(ds), col)
     c.path(''.join(boards), mix(WOOD, NIGHT0, 0.25))
     for side, x0, x1 in ((-1, 0, 250), (1, 800, 550)):
         shade = c.linear(x0, 0, x1, 0, [(0, INK, 0.6), (1, INK, 0)])
-        c.poly([r.p(side * 400, -286, 1), r.p(side * 400, -286, back), r.p(side * 400, 314, back),
-                r.p(side * 400, 314, 1)], shade)
+        c.poly([r.p(side * 400, -286, near), r.p(side * 400, -286, back), r.p(side * 400, 314, back),
+                r.p(side * 400, 314, near)], shade)
+    near_props(c, r)
     # a runner down the aisle
     c.poly([r.p(-50, 314, 1), r.p(50, 314, 1), r.p(50, 314, back), r.p(-50, 314, back)], mix(ROSE, NIGHT0, 0.6))
     c.poly([r.p(-40, 314, 1), r.p(-34, 314, 1), r.p(-34, 314, back), r.p(-40, 314, back)], mix(AMBER, NIGHT0, 0.55))
@@ -627,13 +679,40 @@ def library(c):
             bk = r.p(lx + 30, top_y, z + 0.12)
             c.poly([(bk[0] - 22 * s, bk[1]), (bk[0], bk[1] + 4 * s), (bk[0] + 22 * s, bk[1]), (bk[0] + 20 * s, bk[1] - 6 * s),
                     (bk[0], bk[1] - 2 * s), (bk[0] - 20 * s, bk[1] - 6 * s)], mix(CREAM, AMBER_LT, 0.3))
-    c.rect(0, 0, 800, 160, c.vgrad(0, 160, [(0, INK, 0.55), (1, INK, 0)]))
+    c.rect(WIDE_X0, 0, WIDE_X1 - WIDE_X0, 160, c.vgrad(0, 160, [(0, INK, 0.55), (1, INK, 0)]))
+
+
+def ward_door_and_phone(c, r, half, bot, door, wall):
+    """The corridor's nearer walls, beyond the scene: a ward door on the left,
+    the phone on the right, where calls come in at night."""
+    c.poly(r.wall(-half, -70, bot, 0.6, 0.8), mix(door, INK, 0.25))
+    c.poly(r.wall(-half, -60, bot, 0.62, 0.79), door)
+    c.poly(r.wall(-half, -30, 40, 0.66, 0.71), mix(NIGHT0, NIGHT2, 0.3))
+    c.poly(r.wall(-half, -30, 40, 0.66, 0.665), mix(CREAM, wall, 0.5), opacity=0.5)
+    hx, hy = r.p(-half, 120, 0.775)
+    c.circle(hx, hy, 7, mix(CREAM, wall, 0.3))
+    # the phone: a hood, the set, its handset on the hook and the cord
+    c.poly(r.wall(half, -80, -66, 0.76, 0.9), mix(CREAM, TEAL, 0.35))
+    c.poly(r.wall(half, -66, 70, 0.77, 0.89), mix(mix(CREAM, TEAL, 0.5), NIGHT1, 0.35))
+    c.poly(r.wall(half, -40, -16, 0.8, 0.86), mix(NIGHT0, INK, 0.3))
+    c.poly(r.wall(half, -36, -20, 0.805, 0.855), mix(TEAL, CREAM, 0.3), opacity=0.7)
+    keys = ''.join(d_poly(r.wall(half, y, y + 8, z, z + 0.012)) for y in (0, 14, 28) for z in (0.805, 0.825, 0.845))
+    c.path(keys, mix(NIGHT0, INK, 0.3), opacity=0.8)
+    c.poly([r.p(half - 6, -48, 0.875), r.p(half - 6, -48, 0.855), r.p(half - 6, 50, 0.855), r.p(half - 6, 50, 0.875)],
+           mix(NIGHT0, INK, 0.2))
+    a, b = r.p(half - 6, 50, 0.865), r.p(half, 96, 0.83)
+    c.line('M%s %sQ%s %s %s %s' % (num(a[0]), num(a[1]), num(a[0] + 30), num(b[1] + 40), num(b[0]), num(b[1])),
+           mix(NIGHT0, INK, 0.2), 3)
+    gx, gy = r.p(half, -20, 0.83)
+    c.glow(gx, gy, 120, 160, color=mix(CREAM, TEAL, 0.2), op=0.12)
 
 
 def hospital(c):
     """The hospital corridor at night: quiet, pale light, a window at the end."""
-    # a room in perspective folds into a corner at the sides: let it sink into the dark
-    c.side_dusk = 0.88
+    # Wider, the corridor goes on toward us: the same walls, a door on the
+    # left and the ward's phone on the right.
+    c.painted = True
+    c.side_dusk = 0.5
     rng = random.Random(17)
     # The eye stands near the left wall, so that the window at the end is
     # left of the middle, where the choices go.
@@ -644,17 +723,20 @@ def hospital(c):
     ceiling = mix(NIGHT1, TEAL, 0.18)
     floor = mix(TEAL, NIGHT0, 0.7)
     top, bot, half = -300, 300, 400
-    c.rect(0, 0, 800, 600, ceiling)
+    # how near each wall comes at the wide picture's ends
+    near = {-1: 0.44, 1: 0.63}
+    c.rect(WIDE_X0, 0, WIDE_X1 - WIDE_X0, 600, ceiling)
     c.poly([r.p(-half, top, 1), r.p(half, top, 1), r.p(half, top, back), r.p(-half, top, back)],
            c.vgrad(0, 230, [(0, mix(ceiling, NIGHT0, 0.5)), (1, ceiling)]))
     for side in (-1, 1):
-        c.poly([r.p(side * half, top, 1), r.p(side * half, top, back), r.p(side * half, bot, back), r.p(side * half, bot, 1)],
-               wall)
+        zn = near[side]
+        c.poly([r.p(side * half, top, zn), r.p(side * half, top, back), r.p(side * half, bot, back),
+                r.p(side * half, bot, zn)], wall)
         # lower wall in a darker tone, a handrail along it
-        c.poly([r.p(side * half, 90, 1), r.p(side * half, 90, back), r.p(side * half, bot, back), r.p(side * half, bot, 1)],
-               wall_lo)
-        c.poly([r.p(side * half, 70, 1), r.p(side * half, 70, back), r.p(side * half, 80, back), r.p(side * half, 80, 1)],
-               mix(CREAM, wall, 0.5))
+        c.poly([r.p(side * half, 90, zn), r.p(side * half, 90, back), r.p(side * half, bot, back),
+                r.p(side * half, bot, zn)], wall_lo)
+        c.poly([r.p(side * half, 70, zn), r.p(side * half, 70, back), r.p(side * half, 80, back),
+                r.p(side * half, 80, zn)], mix(CREAM, wall, 0.5))
     c.poly([r.p(-half, bot, 1), r.p(half, bot, 1), r.p(half, bot, back), r.p(-half, bot, back)],
            c.vgrad(370, 600, [(0, mix(floor, NIGHT3, 0.3)), (1, mix(floor, NIGHT0, 0.5))]))
     # the far wall with its window: the city asleep, a thin moon
@@ -719,10 +801,12 @@ def hospital(c):
         c.poly([r.p(half - 76, 205, z), r.p(half - 8, 205, z), r.p(half - 8, 205, z1 - 0.01), r.p(half - 76, 205, z1 - 0.01)],
                seat_c)
         c.poly(r.wall(half - 76, 205, 220, z, z1 - 0.01), mix(seat_c, INK, 0.3))
+    ward_door_and_phone(c, r, half, bot, door, wall)
     for side in (-1, 1):
         x0, x1 = r.p(side * half, 0, 1)[0], r.p(side * half, 0, back)[0]
-        c.poly([r.p(side * half, top, 1), r.p(side * half, top, back), r.p(side * half, bot, back), r.p(side * half, bot, 1)],
-               c.linear(x0, 0, x1, 0, [(0, NIGHT0, 0.5), (1, NIGHT0, 0)]))
+        zn = near[side]
+        c.poly([r.p(side * half, top, zn), r.p(side * half, top, back), r.p(side * half, bot, back),
+                r.p(side * half, bot, zn)], c.linear(x0, 0, x1, 0, [(0, NIGHT0, 0.5), (1, NIGHT0, 0)]))
     # a sign with a cross, hanging from the ceiling
     sx, sy = r.p(0, top, 1.5)
     c.line('M%s %sv%s M%s %sv%s' % (num(sx - 30), num(sy), num(30), num(sx + 30), num(sy), num(30)), NIGHT0, 2)
