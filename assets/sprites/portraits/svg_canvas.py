@@ -252,8 +252,14 @@ class Svg:
         self.path(d, fill, None)
         for sd, sc in shades:
             self.path(sd, sc, None)
-        if fill and self.light is not None:
-            self._lit(d)
+        light = self._lights(d) if fill else None
+        if light and stroke and self.clip is None:
+            # A path paints its fill before its stroke: the light and the
+            # outline over it are one element.
+            self.path(d, light, stroke, sw)
+            return
+        if light:
+            self.path(d, light, None)
         if stroke:
             self.path(d, None, stroke, sw)
 
