@@ -17,6 +17,8 @@
 #include <limits>
 #include <sstream>
 
+#include <unistd.h>
+
 namespace ml {
 
 namespace {
@@ -408,7 +410,7 @@ std::vector<sound_state> sdl_host::sounds() const
 
 bool sdl_host::shot(const std::string& file, std::string& error)
 {
-    const std::optional<std::filesystem::path> target = shot_target(m_shots, file, error);
+    std::optional<shot_file> target = shot_file::open(m_shots, file, error);
     if (!target) {
         return false;
     }
@@ -418,15 +420,29 @@ bool sdl_host::shot(const std::string& file, std::string& error)
     int h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = s != nullptr &&
-                    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-                    IMG_SavePNG(s, target->c_str()) == 0;
+    // The PNG goes to the checked folder's temporary file, never to the path again.
+    const int fd = ::dup(target->fd());
+    FILE* out = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (out == nullptr && fd >= 0) {
+        ::close(fd);
+    }
+    SDL_RWops* rw = out != nullptr ? SDL_RWFromFP(out, SDL_TRUE) : nullptr;
+    if (rw == nullptr && out != nullptr) {
+        std::fclose(out);
+    }
+    bool ok = s != nullptr && rw != nullptr &&
+              SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG_RW(s, rw, 0) == 0;
+    // Closing the stream flushes it: a full disk shows here, not as a short file.
+    if (rw != nullptr && SDL_RWclose(rw) != 0) {
+        ok = false;
+    }
     if (!ok) {
         error = std::string("cannot save ") + file + ": " + SDL_GetError();
     }
     SDL_FreeSurface(s);
     SDL_RenderPresent(renderer);
-    return ok;
+    return ok && target->commit(error);
 }
 
 void sdl_host::render()
