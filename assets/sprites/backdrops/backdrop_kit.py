@@ -277,7 +277,10 @@ class Canvas:
             defs = [t for t in self.defs if re.search(r'id="(g\d+)"', t).group(1) in used]
             text = (head
                     + ('<defs>\n' + '\n'.join(defs) + '\n</defs>\n' if defs else '')
-                    + '\n'.join(body + over + self.over) + '\n</svg>\n')
+                    + self.ground() + '\n'.join(body + over + self.over) + '\n</svg>\n')
+            # the gradients it keeps, numbered from 0 again
+            ids = {re.search(r'id="(g\d+)"', t).group(1): 'g%d' % k for k, t in enumerate(defs)}
+            text = re.sub(r'(id="|url\(#)(g\d+)', lambda m: m.group(1) + ids.get(m.group(2), m.group(2)), text)
         else:
             text = (head
                     + ('<defs>\n' + '\n'.join(self.defs) + '\n</defs>\n' if self.defs else '')

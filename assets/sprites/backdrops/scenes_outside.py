@@ -3,7 +3,7 @@ the sports field, the shopping arcade and the rooftop."""
 import math
 import random
 
-from backdrop_kit import (Perspective, WOOD, bulbs, d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
+from backdrop_kit import (W, Perspective, WOOD, bulbs, d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
                           crescent, d_circle, d_ellipse, d_poly, d_rect, d_rrect, mix, moon, num, person,
                           skyline, stars, WIDE_X0, WIDE_X1)
 
@@ -52,8 +52,71 @@ def roof_row(c, rng, x0, x1, base, color, tile, lit=None):
     c.line(''.join(tiles), tile, 1.5, opacity=0.5)
 
 
+def room_beside_window(c):
+    """The room on either side of its window, for the wide picture: the
+    curtains' outer halves, the striped wall, a shelf in the lamp's light on
+    the left, a pinboard of notes and photos on the right."""
+    wall = mix(NIGHT1, PLUM, 0.25)
+    curtain = mix(PLUM, NIGHT0, 0.4)
+    fold = mix(PLUM, NIGHT0, 0.65)
+    sill, lip = mix(CREAM, NIGHT1, 0.72), mix(CREAM, NIGHT1, 0.55)
+    rail = mix(WOOD, NIGHT0, 0.3)
+    for x0 in (WIDE_X0, W):
+        c.rect(x0, 0, 300, 600, c.vgrad(0, 600, [(0, mix(NIGHT0, INK, 0.3)), (0.3, NIGHT0), (1, wall)]))
+        c.path(''.join(d_rect(x, 40, 20, 516) for x in range(x0 + 24, x0 + 280, 66)), mix(wall, NIGHT3, 0.3),
+               opacity=0.22)
+        c.rect(x0, 30, 300, 8, mix(NIGHT1, NIGHT0, 0.4))
+    c.glow(-170, 560, 160, 220, color=AMBER, op=0.3)
+    c.glow(960, 560, 150, 160, color=AMBER, op=0.14)
+    # the curtain rod, the curtains gathered beyond the window's jambs
+    for side in (-1, 1):
+        edge = 0 if side < 0 else W
+        out = edge + side * 70
+        c.rect(min(edge, out + side * 30), 4, 100, 7, rail)
+        c.circle(out + side * 32, 7.5, 8, mix(WOOD, NIGHT0, 0.2))
+        c.path('M%s 0 L%s 0 Q%s 280 %s 560 L%s 560 Z' % (num(edge), num(out), num(out + side * 12), num(out + side * 4),
+                                                         num(edge)), curtain)
+        c.line('M%s 8 Q%s 280 %s 556' % (num(edge + side * 30), num(edge + side * 38), num(edge + side * 34)), fold, 6,
+               opacity=1)
+        # the sill's end beyond the jamb
+        c.rect(min(edge, edge + side * 40), 556, 40, 44, sill)
+        c.rect(min(edge, edge + side * 40), 556, 40, 6, lip)
+        c.rect(edge + side * 40 - (side > 0) * 4, 556, 4, 44, mix(sill, INK, 0.3))
+    # a shelf on the left: books, a little clock, a cactus
+    c.rect(-250, 300, 150, 8, mix(WOOD, NIGHT0, 0.2))
+    c.rect(-240, 308, 6, 16, mix(WOOD, NIGHT0, 0.35))
+    c.rect(-118, 308, 6, 16, mix(WOOD, NIGHT0, 0.35))
+    x = -244
+    for col, bw, bh in ((TEAL, 14, 58), (ROSE, 11, 50), (CREAM, 15, 62), (MOSS, 12, 54)):
+        c.rect(x, 300 - bh, bw, bh, mix(col, NIGHT1, 0.5))
+        c.rect(x + 2, 300 - bh + 8, bw - 4, 3, mix(col, NIGHT1, 0.25))
+        x += bw + 1.5
+    c.poly([(x + 2, 300), (x + 14, 300), (x + 40, 250), (x + 28, 248)], mix(NIGHT3, NIGHT1, 0.4))
+    c.circle(-140, 286, 13, mix(CREAM, NIGHT2, 0.6))
+    c.path(d_circle(-140, 286, 9), mix(NIGHT1, NIGHT0, 0.5))
+    c.line('M-140 286 L-140 280 M-140 286 L-135 289', mix(CREAM, NIGHT2, 0.4), 1.5)
+    c.poly([(-124, 300), (-104, 300), (-107, 284), (-121, 284)], mix(ROSE, NIGHT1, 0.35))
+    c.path(d_rrect(-119, 258, 10, 28, 5) + d_rrect(-127, 266, 8, 14, 4), mix(MOSS, NIGHT1, 0.3))
+    # the pinboard on the right: notes, a photo strip, a postcard of the sea
+    c.path(d_rrect(880, 200, 150, 190, 4), mix(WOOD, NIGHT0, 0.25))
+    c.rect(888, 208, 134, 174, mix(AMBER, WOOD, 0.55), opacity=0.55)
+    notes = [((896, 222), 44, 36, -4, CREAM), ((950, 216), 58, 40, 3, mix(CREAM, AMBER_LT, 0.4)),
+             ((904, 300), 50, 62, 2, mix(CREAM, ROSE, 0.35)), ((966, 280), 44, 34, -6, mix(CREAM, TEAL, 0.3))]
+    for (x, y), w, h, deg, col in notes:
+        c.rect(x, y, w, h, mix(col, NIGHT1, 0.45), transform='rotate(%d %s %s)' % (deg, num(x + w / 2), num(y + h / 2)))
+        c.circle(x + w / 2, y + 4, 2.5, mix(ROSE, NIGHT1, 0.2))
+    c.line(''.join('M%s %sh%s' % (num(900), num(232 + k * 7), num(30 - k * 4)) for k in range(3)),
+           mix(NIGHT2, INK, 0.3), 1.2, opacity=0.7)
+    c.rect(976, 326, 34, 50, mix(CREAM, NIGHT1, 0.5))
+    c.path(''.join(d_rect(980, 330 + k * 15, 26, 12) for k in range(3)), mix(TEAL, NIGHT1, 0.5))
+    c.circle(993, 330, 2.5, mix(AMBER, NIGHT1, 0.2))
+
+
 def window_view(c):
     """The sky over Harbourview from the room's window: roofs, the moon."""
+    # Wider, the room goes on beside the window (room_beside_window).
+    c.painted = True
+    c.side_dusk = 0.45
     rng = random.Random(6)
     c.rect(0, 0, 800, 600, c.vgrad(0, 470, [(0, NIGHT0), (0.45, NIGHT1), (0.8, mix(NIGHT2, PLUM, 0.3)),
                                             (1, mix(PLUM, ROSE, 0.15))]))
@@ -117,6 +180,7 @@ def window_view(c):
     c.rect(560, 530, 26, 30, mix(ROSE, NIGHT1, 0.4))
     c.ellipse(573, 530, 13, 3, mix(ROSE, NIGHT0, 0.6))
     c.line('M586 537 Q596 544 586 552', mix(ROSE, NIGHT1, 0.4), 3.5)
+    room_beside_window(c)
 
 
 def street_lamp(c, x, base, h=190, op=0.55):

@@ -27,12 +27,22 @@ def night_window(c, rng, x, y, w, h, moon_at=None, rain_n=0, lit_p=0.2):
 
 def my_room(c):
     """The desk by the window at night, where every letter is written."""
+    # Wider, the room goes on: the bed on the left, the door on the right.
+    c.painted = True
+    c.side_dusk = 0.5
     rng = random.Random(4)
     # wall and ceiling
-    c.rect(0, 0, 800, 600, c.vgrad(0, 480, [(0, mix(NIGHT0, INK, 0.3)), (0.25, NIGHT0), (1, WALL)]))
+    wall = c.vgrad(0, 480, [(0, mix(NIGHT0, INK, 0.3)), (0.25, NIGHT0), (1, WALL)])
+    c.rect(0, 0, 800, 600, wall)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, 600, wall)
     c.rect(0, 58, 800, 6, mix(NIGHT1, NIGHT0, 0.4))
     stripes = ''.join(d_rect(x, 64, 14, 340) for x in range(8, 800, 44))
     c.path(stripes, mix(WALL, NIGHT3, 0.3), opacity=0.25)
+    for x0, x1 in ((WIDE_X0, 0), (800, WIDE_X1)):
+        c.rect(x0, 58, x1 - x0, 6, mix(NIGHT1, NIGHT0, 0.4))
+        c.path(''.join(d_rect(x, 64, 14, 340) for x in range(8 - 44 * 7, 800 + 44 * 7, 44) if x0 <= x and x + 14 <= x1),
+               mix(WALL, NIGHT3, 0.3), opacity=0.25)
     # lamp light on the wall, moonlight from the window
     c.glow(300, 330, 330, 260, color=AMBER, op=0.32)
     c.glow(400, 300, 260, 200, color=mix(NIGHT3, CREAM, 0.3), op=0.12)
@@ -106,7 +116,10 @@ def my_room(c):
     c.rect(578, 500, 28, 7, mix(AMBER, WOOD_DK, 0.4))
     c.rect(76, 476, 22, 124, mix(WOOD_DK, INK, 0.2))
     c.rect(690, 534, 22, 66, mix(WOOD_DK, INK, 0.2))
-    c.rect(0, 530, 800, 70, c.vgrad(530, 600, [(0, mix(NIGHT0, PLUM, 0.25)), (1, mix(NIGHT0, INK, 0.5))]))
+    floor = c.vgrad(530, 600, [(0, mix(NIGHT0, PLUM, 0.25)), (1, mix(NIGHT0, INK, 0.5))])
+    c.rect(0, 530, 800, 70, floor)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 530, 300, 70, floor)
     c.rect(76, 530, 22, 70, mix(WOOD_DK, INK, 0.2))
     c.rect(470, 534, 22, 66, mix(WOOD_DK, INK, 0.2))
     floorboards(c, 530, 600, 400, 300, mix(NIGHT0, INK, 0.6), op=0.6, n=16)
@@ -156,6 +169,38 @@ def my_room(c):
     c.rect(374, 510, 10, 70, chair)
     c.rect(416, 510, 10, 70, chair)
     c.rect(336, 489, 128, 3, AMBER, opacity=0.25)
+    bed_and_door(c)
+
+
+def bed_and_door(c):
+    """The room beyond the desk, for the wide picture: the bed under a string
+    of lights on the left, the door with the landing's light under it and a
+    coat on its hook on the right."""
+    quilt, quilt_dk = mix(TEAL, NIGHT1, 0.45), mix(TEAL, NIGHT0, 0.6)
+    frame = mix(WOOD_DK, INK, 0.1)
+    c.path(d_rrect(-292, 360, 240, 150, 10), frame)
+    c.rect(-282, 372, 220, 128, mix(WOOD, NIGHT0, 0.35))
+    c.path(d_rrect(-270, 440, 196, 46, 16), mix(CREAM, NIGHT1, 0.55))
+    c.poly([(-298, 480), (-46, 480), (-30, 560), (-312, 560)], quilt)
+    c.path(''.join(d_poly([(-290 + k * 42, 480), (-270 + k * 42, 480), (-264 + k * 46, 560), (-286 + k * 46, 560)])
+                   for k in range(6)), quilt_dk, opacity=0.6)
+    c.rect(-312, 560, 282, 22, mix(quilt, INK, 0.35))
+    c.rect(-300, 582, 12, 18, frame)
+    c.rect(-52, 582, 12, 18, frame)
+    bulbs(c, -290, 250, -40, 262, 26, 9, [AMBER_LT, ROSE, TEAL, AMBER], r=3.5, glow=20, op=0.45)
+    # the door, the landing's light under it
+    c.rect(858, 156, 150, 376, mix(CREAM, NIGHT2, 0.62))
+    c.rect(870, 168, 126, 362, mix(WOOD, NIGHT0, 0.3))
+    c.path(d_rect(886, 190, 94, 130) + d_rect(886, 346, 94, 160), mix(WOOD, NIGHT0, 0.45))
+    c.circle(978, 350, 5, mix(AMBER, NIGHT1, 0.2))
+    c.rect(870, 526, 126, 4, AMBER_LT, opacity=0.8)
+    c.glow(933, 536, 110, 14, color=AMBER_LT, op=0.45)
+    # a coat and the red scarf on the hook beside it
+    c.rect(1040, 200, 8, 8, mix(NIGHT2, INK, 0.3))
+    c.path('M1044 206 Q1014 214 1010 250 L1004 400 Q1044 412 1084 400 L1078 250 Q1074 214 1044 206 Z',
+           mix(PLUM, NIGHT1, 0.4))
+    c.path('M1030 214 Q1044 226 1058 214 L1062 330 L1050 330 L1044 236 L1038 330 L1026 330 Z',
+           mix(ROSE, NIGHT1, 0.3))
 
 
 def pendant(c, x, y, color=AMBER_LT, cord_top=0, op=0.45, size=1.0):
