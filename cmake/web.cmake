@@ -65,7 +65,7 @@ target_link_options(midnight-letters PRIVATE
   # save's outcome come at a later one), so the wasm is smaller and every call is direct.
   -sFORCE_FILESYSTEM=1
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/platform/sdl/web/sdl_needs.js"
-  -sEXPORTED_FUNCTIONS=_main,_ml_web_state,_ml_web_where,_ml_web_access
+  -sEXPORTED_FUNCTIONS=_main,_ml_web_state,_ml_web_where,_ml_web_access,_ml_web_wake
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall,addRunDependency,removeRunDependency
   -sMINIFY_HTML=0
   ${WEB_PRELOAD_EXCLUDES}

@@ -60,9 +60,12 @@ export function game(page) {
       return s;
     },
     ticks: async () => (await g.state()).tick,
+    // n ticks, or fewer if the game rests until input first: its clock then
+    // stands still, since nothing more would happen without a touch.
     async waitTicks(n) {
       const t = await g.ticks();
-      await page.until(`midnightLetters.state().tick >= ${t + n}`, { what: `${n} ticks` });
+      await page.until(`midnightLetters.state().tick >= ${t + n} || midnightLetters.page().restingForInput`,
+        { what: `${n} ticks` });
     },
   };
   return g;

@@ -100,6 +100,11 @@ try {
     s = await g.state();
     assert.equal(s.store.player_name, name);
     await page.until(`midnightLetters.state().chapter.dialogue.includes(${JSON.stringify(name)})`, { what: 'the name in the line' });
+    // On the still line the game's loop rests until a touch: no tick runs meanwhile.
+    await page.until('midnightLetters.page().restingForInput', { what: 'the loop to rest on a still line' });
+    const still = await g.ticks();
+    await new Promise((r) => setTimeout(r, 400));
+    assert.equal(await g.ticks(), still, 'no tick runs while the line is still');
   });
 
   await check('every tap on a line advances exactly one entry, to the end of chapter 1, which saves', async () => {

@@ -176,6 +176,32 @@ function startSound() {
   if (audio && audio.state === 'suspended' && !mlWeb.away) audio.resume();
 }
 
+// ---- the game's loop resting ---------------------------------------------------
+
+// On a still line the game stops its frame callback (web_loop.cpp) until a
+// time it names or until something here happens that it may want: every event
+// it could hear of, or the page's own news, wakes it for the next frame.
+mlWeb.rest = function (ms) {
+  mlWeb.resting = true;
+  mlWeb.restMs = ms;
+  mlWeb.rests = (mlWeb.rests || 0) + 1;
+  clearTimeout(mlWeb.restTimer);
+  if (ms >= 0) mlWeb.restTimer = setTimeout(mlWeb.wake, ms);
+};
+mlWeb.wake = function () {
+  if (!mlWeb.resting) return;
+  mlWeb.resting = false;
+  clearTimeout(mlWeb.restTimer);
+  Module._ml_web_wake();
+};
+for (const type of ['pointerdown', 'pointerup', 'pointercancel', 'mousedown', 'mouseup', 'touchstart',
+  'touchmove', 'touchend', 'touchcancel', 'keydown', 'keyup', 'wheel', 'resize', 'focus', 'blur', 'popstate',
+  'fullscreenchange', 'orientationchange']) {
+  addEventListener(type, () => mlWeb.wake(), { capture: true, passive: true });
+}
+document.addEventListener('visibilitychange', () => mlWeb.wake());
+if (window.visualViewport) visualViewport.addEventListener('resize', () => mlWeb.wake());
+
 // ---- touch and the rest of the input ---------------------------------------
 
 function inPrompt(target) { return byId('prompt-layer').contains(target); }
@@ -506,6 +532,7 @@ function fetchLateFiles() {
       FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
       FS.writeFile(file, new Uint8Array(data));
       mlWeb.arrived++;
+      mlWeb.wake();
     }).catch((e) => console.warn('midnight-letters: cannot fetch', e)).then(next);
   };
   next();
@@ -562,6 +589,9 @@ window.midnightLetters = {
       fullScreenAsked: mlWeb.fullScreenAsked,
       savedShown: mlWeb.savedShown,
       audio: audioContext() ? audioContext().state : 'none',
+      resting: !!mlWeb.resting,
+      restingForInput: !!mlWeb.resting && mlWeb.restMs < 0,
+      rests: mlWeb.rests || 0,
     };
   },
 };

@@ -166,6 +166,7 @@ mlSaves.read = function (name) {
 function mlSaveFinished(names, code, detail) {
   mlSaves.writing--;
   mlSaves.outcomes.push({ code, file: names[names.length - 1] });
+  if (self.mlWeb) mlWeb.wake(); // the game hears of it at its next tick
   const ok = code === mlSaves.code.ok;
   if (!ok) console.warn('midnight-letters: save not stored:', detail);
   for (const name of names) {

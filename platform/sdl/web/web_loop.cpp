@@ -7,6 +7,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <limits>
+
 namespace ml {
 
 namespace {
@@ -18,15 +20,29 @@ struct browser_loop {
     int files = 0;
     bool ended = false;
     bool resized = true; // the page's size is read once at the start, then on its resize events
+    bool resting = false; // the frame callback is paused until the page wakes it
 };
 
+// A rest shorter than this is not worth leaving the browser's frames for.
+constexpr double shortest_rest_ms = 50;
+
 browser_loop loop;
+
+// Nothing is due until the page sees input, or for `ms` (infinite: input alone):
+// the browser stops calling frame() until then (ml_web_wake).
+void rest(double ms)
+{
+    loop.resting = true;
+    emscripten_pause_main_loop();
+    web_page::rest(ms);
+}
 
 void frame(void*)
 {
     sdl_host& host = *loop.host;
     if (loop.ended) {
         if (!web_page::take_restart()) {
+            rest(std::numeric_limits<double>::infinity());
             return;
         }
         loop.ended = false;
@@ -52,16 +68,20 @@ void frame(void*)
         host.retry_missing_files();
     }
     const frame_result r = host.run_frame();
+    bool idle = false;
     if (r.presented) {
         web_page::presented();
     } else if (!r.ticked) {
-        host.work_ahead();
+        idle = !host.work_ahead();
     }
     if (!r.running) {
         // A page cannot close itself: a quiet screen, and a tap on it plays again.
         loop.ended = true;
         host.silence();
         web_page::show_ended();
+    } else if (idle && r.idle_ms >= shortest_rest_ms) {
+        // A still line: the game wants no frame until a tap or its next timer.
+        rest(r.idle_ms);
     }
 }
 
@@ -88,3 +108,12 @@ void play_in_browser(sdl_host& host)
 }
 
 } // namespace ml
+
+// The page saw something the game may want (input, a resize, a late file, the page shown again).
+extern "C" EMSCRIPTEN_KEEPALIVE void ml_web_wake()
+{
+    if (ml::loop.resting) {
+        ml::loop.resting = false;
+        emscripten_resume_main_loop();
+    }
+}

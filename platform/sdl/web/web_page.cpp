@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cmath>
 #include <string>
 
 extern "C" void ml_web_keep_sdl_needs();
@@ -44,6 +45,7 @@ EM_JS(int, js_take_restart, (), {
     return wanted ? 1 : 0;
 });
 EM_JS(void, js_presented, (), { mlWeb.presented(); });
+EM_JS(void, js_rest, (double ms), { mlWeb.rest(ms); });
 EM_JS(int, js_take_key, (), { return mlWeb.keys.length ? mlWeb.keys.shift() : -1; });
 EM_JS(int, js_away, (), { return mlWeb.away ? 1 : 0; });
 EM_JS(int, js_files_arrived, (), { return mlWeb.arrived; });
@@ -116,6 +118,7 @@ void show_ended() { js_show_ended(); }
 void keep_sdl_needs() { ml_web_keep_sdl_needs(); }
 bool take_restart() { return js_take_restart() != 0; }
 void presented() { js_presented(); }
+void rest(double ms) { js_rest(std::isfinite(ms) ? ms : -1); }
 int take_key() { return js_take_key(); }
 int files_arrived() { return js_files_arrived(); }
 bool away() { return js_away() != 0; }

@@ -37,6 +37,10 @@ void show_ended();
 bool take_restart();
 // A frame was presented; after the first, the loading cover goes and the late files start.
 void presented();
+// The game's loop is paused: the page wakes it (ml_web_wake) on input, a
+// resize, the page shown again, a late file or a save's outcome, or after `ms`
+// (infinite: only then).
+void rest(double ms);
 // A key the page made (the back gesture's Backspace), or -1.
 int take_key();
 // The page is hidden (another app, a locked phone): the game holds meanwhile.
