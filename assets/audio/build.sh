@@ -46,7 +46,8 @@ level() {   # level FIELD FILE(raw float stereo): a value of sox's stats
 # above its body, then the gain that brings it to TARGET_RMS under the
 # ceiling. With a trim, the processing ran over padding that is cut off here.
 #
-# First $colour (sox effects, e.g. a treble shelf) shapes the sound. After a
+# First $colour (sox effects, e.g. a treble shelf) shapes the sound, and
+# $sheen (a level in dB, or none) adds the top octave's overtones. After a
 # call, $mastered holds the pre-gain, limiter and gain it chose; with $same set
 # to such a value, those are used instead of being measured (an intro is
 # mastered as its loop is).
@@ -58,6 +59,19 @@ master() {
         # shellcheck disable=SC2086
         sox -R -t f32 -L -r $rate -c 2 "$in" -t f32 -L "$work/$name.colour.f32" $colour
         in="$work/$name.colour.f32"
+    fi
+    if [ "${sheen:-none}" != none ]; then
+        # The overtones of the top octave, made by a soft symmetric clip of
+        # that band alone, mixed back in above 6 kHz. The filters are linear
+        # in phase, so what is added never cancels what is there.
+        local over="$work/$name.over.f32"
+        sox -R -t f32 -L -r $rate -c 2 "$in" -t f32 -L "$over" sinc 3000 overdrive 15 0 sinc 6000
+        sox -R -m -v 1 -t f32 -L -r $rate -c 2 "$in" \
+            -v "$(awk -v d="$sheen" 'BEGIN { print exp(d / 20 * log(10)) }')" -t f32 -L -r $rate -c 2 "$over" \
+            -t f32 -L "$work/$name.sheen.f32"
+        mv "$work/$name.sheen.f32" "$work/$name.colour.f32"
+        in="$work/$name.colour.f32"
+        rm -f "$over"
     fi
     if [ -n "${same:-}" ]; then
         IFS='|' read -r pre limit gain <<<"$same"
@@ -104,10 +118,10 @@ encode() {  # encode NAME SERIAL [COMMENT ...]
     fi
 }
 
-# render NAME KIND LENGTH KEEP FADE ROOM DAMP WIDTH LEVEL GAIN AIR INTRO SERIAL
+# render NAME KIND LENGTH KEEP FADE ROOM DAMP WIDTH LEVEL GAIN AIR INTRO SHEEN SERIAL
 # (a line of tracks.txt and a stream serial number)
 render() {
-    local name=$1 kind=$2 length=$3 fade=$5 air=${11} intro=${12} serial=${13}
+    local name=$1 kind=$2 length=$3 fade=$5 air=${11} intro=${12} sheen=${13} serial=${14}
     # The bank's top end, lifted by a shelf from 4.5 kHz: air over the notes.
     local colour=""
     if awk -v a="$air" 'BEGIN { exit !(a > 0) }'; then
@@ -188,10 +202,10 @@ failed=0
 serial=9100
 effects &
 pids+=($!)
-while read -r name kind length keep fade room damp width rlevel gain air intro; do
+while read -r name kind length keep fade room damp width rlevel gain air intro sheen; do
     serial=$((serial + 1))
     render "$name" "$kind" "$length" "$keep" "$fade" "$room" "$damp" "$width" \
-        "$rlevel" "$gain" "$air" "$intro" "$serial" &
+        "$rlevel" "$gain" "$air" "$intro" "$sheen" "$serial" &
     pids+=($!)
     if [ ${#pids[@]} -ge 2 ]; then
         wait "${pids[0]}" || failed=1

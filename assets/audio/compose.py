@@ -36,7 +36,7 @@ KICK, SNARE, CLAP, HAT, OPEN_HAT, CRASH, SHAKER = 36, 38, 39, 42, 46, 49, 70
 
 def player_theme():
     """The player's own theme: D major, piano first, hopeful."""
-    s = Song("bgm_player_theme", bpm=84, bars=32, reverb=(0.66, 0.15, 0.9, 0.85), air=17)
+    s = Song("bgm_player_theme", bpm=84, bars=32, reverb=(0.66, 0.15, 0.9, 0.85), air=17, sheen=-22)
     rh = s.part("piano", PIANO, volume=112, pan=66, reverb=45, jitter=5, vel_jitter=5)
     lh = s.part("piano left", PIANO, volume=90, pan=58, reverb=45, jitter=4, vel_jitter=4)
     strings = s.part("strings", SLOW_STRINGS, volume=70, pan=70, reverb=70)
@@ -85,7 +85,7 @@ def player_theme():
 
 def calm_night():
     """Quiet night writing: F major, a soft electric piano by a warm pad."""
-    s = Song("bgm_calm_night", bpm=68, bars=24, reverb=(0.8, 0.2, 1.0, 0.85), air=14)
+    s = Song("bgm_calm_night", bpm=68, bars=24, reverb=(0.8, 0.2, 1.0, 0.85), air=14, sheen=-16)
     keys = s.part("keys", RHODES, volume=96, pan=58, reverb=60, jitter=6, vel_jitter=5)
     lead = s.part("lead", RHODES, volume=104, pan=68, reverb=60, jitter=5, vel_jitter=4)
     vibes = s.part("vibes", VIBES, volume=110, pan=80, reverb=75, vel_jitter=4)
@@ -288,7 +288,7 @@ def drama():
 def haunting():
     """Unease: a music box in E minor that slips a semitone and back."""
     s = Song("bgm_haunting", bpm=72, bar_beats=3, bars=36, tail=7.0,
-             reverb=(0.9, 0.12, 1.0, 0.9), air=20)
+             reverb=(0.9, 0.12, 1.0, 0.9), air=20, sheen=-22)
     box = s.part("music box", MUSIC_BOX, volume=100, pan=70, reverb=80, vel_jitter=6)
     glass = s.part("glass", BOWED_GLASS, volume=82, pan=56, reverb=85)
     choir = s.part("choir", CHOIR, volume=98, pan=40, reverb=90)
@@ -488,7 +488,8 @@ def main():
         fade = round(song.fade * SAMPLE_RATE)
         intro = int(round(song.seconds(song.intro) * SAMPLE_RATE))
         lines.append(f"{song.name} {song.kind} {loop_samples(song)} {keep} {fade} "
-                     f"{room} {damp} {width} {level} {song.gain} {song.air} {intro}\n")
+                     f"{room} {damp} {width} {level} {song.gain} {song.air} {intro} "
+                     f"{'none' if song.sheen is None else song.sheen}\n")
     with open(os.path.join(out, "tracks.txt"), "w") as f:
         f.writelines(lines)
 

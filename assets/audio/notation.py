@@ -258,18 +258,20 @@ class Part:
 class Song:
     def __init__(self, name, bpm, bar_beats=4, kind="loop", bars=0, tail=6.0,
                  keep=0.0, fade=0.0, coda=0.0, reverb=(0.6, 0.4, 0.9, 0.7), gain=0.45,
-                 air=0.0, intro=0):
+                 air=0.0, intro=0, sheen=None):
         """tail: seconds rendered past the music; keep and fade: for a piece
         played once, the seconds of ringing kept and the fade-out ending it;
         coda: for a loop that is also played once, the seconds of its opening
         heard again after its end, fading out, as its ending; air: decibels
-        of lift above 4.5 kHz in the mastering; intro: for a loop, the beats at
+        of lift above 4.5 kHz in the mastering; sheen: for a bank too dark for
+        a shelf to lift, the level (dB) at which the overtones of its top octave
+        (3-6 kHz) are mixed back in above 6 kHz; intro: for a loop, the beats at
         its start that are played once, before the loop begins."""
         self.name, self.bpm, self.bar_beats = name, bpm, F(bar_beats)
         self.kind, self.bars, self.tail = kind, bars, tail
         self.keep, self.fade, self.coda = keep, fade, coda
         self.reverb, self.gain = reverb, gain
-        self.air, self.intro = air, intro
+        self.air, self.intro, self.sheen = air, intro, sheen
         self.parts = []
         self.length = None          # beats; defaults to the bars
 
