@@ -321,14 +321,47 @@ def d_matrix(text, x, y):
     return d
 
 
+def station_near(c, v, spring, plat, iron):
+    """The platforms nearer than the scene shows: a poster in the left wall's
+    arch, the newsagent's kiosk on the right."""
+    poster = v.wall(-400, -40, 100, 0.63, 0.77)
+    c.poly(poster, mix(CREAM, NIGHT1, 0.55))
+    c.poly(v.wall(-400, -30, 60, 0.64, 0.76), mix(TEAL, NIGHT1, 0.4))
+    c.poly(v.wall(-400, 30, 60, 0.64, 0.76), mix(MOSS, NIGHT1, 0.45))
+    sx, sy = v.p(-400, -6, 0.73)
+    c.circle(sx, sy, 9, mix(AMBER_LT, NIGHT1, 0.25))
+    c.poly(v.wall(-400, 70, 92, 0.65, 0.75), mix(ROSE, NIGHT1, 0.35))
+    # the kiosk: its side along the platform, its front toward us, lit inside
+    c.poly([v.p(310, -30, 0.64), v.p(310, -30, 0.72), v.p(310, plat, 0.72), v.p(310, plat, 0.64)],
+           mix(TEAL, NIGHT0, 0.7))
+    front = v.face(310, 410, -30, plat, 0.64)
+    c.poly(front, mix(TEAL, NIGHT0, 0.55))
+    (fx0, fy0), (fx1, _), _, _ = front
+    c.rect(fx0 + 14, fy0 + 64, fx1 - fx0 - 28, 110, mix(mix(AMBER_LT, TEAL, 0.3), NIGHT1, 0.35))
+    shelves = ''.join(d_rect(fx0 + 20 + k * 24, fy0 + 80 + r * 36, 18, 24) for k in range(int((fx1 - fx0 - 40) // 24))
+                      for r in range(2))
+    c.path(shelves, mix(ROSE, NIGHT1, 0.5), opacity=0.8)
+    c.rect(fx0 + 14, fy0 + 174, fx1 - fx0 - 28, 10, mix(WOOD, NIGHT0, 0.3))
+    for j in range(6):
+        w = (fx1 - fx0 + 20) / 6
+        c.poly([(fx0 - 10 + j * w, fy0 + 20), (fx0 - 10 + (j + 1) * w, fy0 + 20), (fx0 - 10 + (j + 1) * w, fy0 + 50),
+                (fx0 - 10 + j * w, fy0 + 50)], mix(mix(CREAM, ROSE, 0.3), NIGHT1, 0.35) if j % 2 else mix(ROSE, NIGHT1, 0.45))
+    c.glow((fx0 + fx1) / 2, fy0 + 130, (fx1 - fx0) / 2 + 10, 120, color=AMBER_LT, op=0.14)
+
+
 def station(c):
     """The train station: platforms, the big clock, the arrivals board."""
+    # Wider, the platforms come on toward us: their walls and arches, a column
+    # more, a poster, and the newsagent's kiosk on the right.
+    c.painted = True
+    c.side_dusk = 0.5
     rng = random.Random(7)
+    near = 0.55
     v = Perspective(400, 330)
     far = 4.6
     spring, floor, plat = -110, 270, 190
     iron = mix(NIGHT0, INK, 0.35)
-    c.rect(0, 0, 800, 600, mix(NIGHT0, NIGHT1, 0.4))
+    c.rect(WIDE_X0, 0, WIDE_X1 - WIDE_X0, 600, mix(NIGHT0, NIGHT1, 0.4))
     # the far end: a great arch open to the night and the city
     fx0, fy0 = v.p(-400, -330, far)
     fx1, fy1 = v.p(400, floor, far)
@@ -343,9 +376,9 @@ def station(c):
 
     # side walls under the roof, platforms, track bed
     for side in (-1, 1):
-        c.poly(v.wall(side * 400, spring, plat, 1, far), mix(NIGHT1, PLUM, 0.25))
+        c.poly(v.wall(side * 400, spring, plat, near, far), mix(NIGHT1, PLUM, 0.25))
         arches = ''
-        for z in (1.3, 1.75, 2.4, 3.3):
+        for z in (0.6, 1.3, 1.75, 2.4, 3.3):
             a = v.p(side * 400, -60, z)
             b = v.p(side * 400, -60, z + 0.3)
             bot1, bot2 = v.p(side * 400, 120, z), v.p(side * 400, 120, z + 0.3)
@@ -363,27 +396,31 @@ def station(c):
 
     # the roof: iron ribs arching over glass
     ribs = ''
-    zs = [1.0, 1.3, 1.75, 2.4, 3.3, far]
+    zs = [0.62, 0.78, 1.0, 1.3, 1.75, 2.4, 3.3, far]
     for z in zs:
         x0, ys = v.p(-400, spring, z)
         x1, _ = v.p(400, spring, z)
         ry = 300 / z
         ribs += 'M%s %sA%s %s 0 0 1 %s %s' % (num(x0), num(ys), num((x1 - x0) / 2), num(ry), num(x1), num(ys))
     c.rect(0, 0, 800, v.p(0, spring, 1)[1], mix(NIGHT0, NIGHT1, 0.3))
+    for side in (-1, 1):
+        # above the nearer walls the roof comes lower
+        c.poly([v.p(side * 400, spring, near), v.p(side * 400, spring, 1), (400 + side * 400, 0),
+                (400 + side * 700, 0)], mix(NIGHT0, NIGHT1, 0.3))
     c.path('M%s %sA%s %s 0 0 1 %s %sZ' % (num(fx0), num(v.p(0, spring, far)[1]), num((fx1 - fx0) / 2), num(300 / far),
                                          num(fx1), num(v.p(0, spring, far)[1])), mix(NIGHT1, PLUM, 0.2))
     c.line(ribs, iron, 9, stroke_linecap='butt')
     purlins = ''
     for ang in (20, 45, 70, 90, 110, 135, 160):
         t = math.radians(ang)
-        pa = v.p(-400 * math.cos(t) * -1, spring - 300 * math.sin(t), 1)
+        pa = v.p(-400 * math.cos(t) * -1, spring - 300 * math.sin(t), near)
         pb = v.p(-400 * math.cos(t) * -1, spring - 300 * math.sin(t), far)
         purlins += 'M%s %sL%s %s' % (num(pa[0]), num(pa[1]), num(pb[0]), num(pb[1]))
     c.line(purlins, iron, 3, opacity=0.8)
 
     # columns and lamps along both platforms
     for side in (-1, 1):
-        for z in (1.15, 1.55, 2.1, 2.9, 3.9):
+        for z in (0.68, 1.15, 1.55, 2.1, 2.9, 3.9):
             top = v.p(side * 330, spring, z)
             bot = v.p(side * 330, plat, z)
             w = 14 / z
@@ -395,6 +432,7 @@ def station(c):
             c.circle(lamp[0] - side * 28 / z, lamp[1] + 4 / z, 6 / z, AMBER_LT)
             pool = v.p(side * 260, plat, z)
             c.glow(pool[0], pool[1], 160 / z, 30 / z, color=AMBER, op=0.25)
+    station_near(c, v, spring, plat, iron)
     # a train waiting at the far end, lights on
     tz = 2.7
     body = v.face(-100, 100, 20, 262, tz)

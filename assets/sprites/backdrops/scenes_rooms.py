@@ -271,10 +271,18 @@ def sofa(c, x, y, w, col, h=70, cushions=3):
 
 def lounge(c):
     """The student union lounge: sofas, the notice board, the arcade machine in the corner."""
+    # Wider, the lounge goes on: a shelf of games and a floor lamp along the
+    # back wall on the left, the side wall coming toward us on the right.
+    c.painted = True
+    c.side_dusk = 0.5
     rng = random.Random(0)
     wall = mix(TEAL, NIGHT1, 0.62)
     c.rect(0, 0, 800, 600, mix(NIGHT0, INK, 0.2))
-    c.rect(0, 96, 800, 340, c.vgrad(96, 436, [(0, mix(wall, NIGHT0, 0.35)), (1, wall)]))
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, 600, mix(NIGHT0, INK, 0.2))
+    back = c.vgrad(96, 436, [(0, mix(wall, NIGHT0, 0.35)), (1, wall)])
+    c.rect(0, 96, 800, 340, back)
+    c.rect(WIDE_X0, 96, 300, 340, back)
     # right side wall, the corner where the machine stands
     c.poly([(610, 96), (800, 50), (800, 600), (610, 436)], mix(wall, NIGHT0, 0.3))
     c.rect(0, 340, 610, 96, mix(wall, NIGHT0, 0.2))
@@ -282,9 +290,21 @@ def lounge(c):
     c.poly([(610, 340), (800, 320), (800, 330), (610, 346)], mix(wall, CREAM, 0.1))
     c.rect(0, 90, 610, 8, mix(NIGHT0, INK, 0.1))
     c.poly([(610, 90), (800, 42), (800, 50), (610, 98)], mix(NIGHT0, INK, 0.1))
+    # the side wall runs on toward us, its lines as steep as in the corner
+    def on_side(x, y0, x1=800):
+        return y0 + (y0 - {50: 96, 42: 90, 320: 340, 330: 346}[y0]) * (x - x1) / 190
+    c.poly([(800, 50), (WIDE_X1, on_side(WIDE_X1, 50)), (WIDE_X1, 600), (800, 600)], mix(wall, NIGHT0, 0.3))
+    c.poly([(800, 320), (WIDE_X1, on_side(WIDE_X1, 320)), (WIDE_X1, on_side(WIDE_X1, 330)), (800, 330)],
+           mix(wall, CREAM, 0.1))
+    c.poly([(800, 42), (WIDE_X1, on_side(WIDE_X1, 42)), (WIDE_X1, on_side(WIDE_X1, 50)), (800, 50)],
+           mix(NIGHT0, INK, 0.1))
+    c.rect(WIDE_X0, 340, 300, 96, mix(wall, NIGHT0, 0.2))
+    c.rect(WIDE_X0, 336, 300, 6, mix(wall, CREAM, 0.15))
+    c.rect(WIDE_X0, 90, 300, 8, mix(NIGHT0, INK, 0.1))
     # carpet floor
-    c.poly([(0, 436), (610, 436), (800, 600), (0, 600)], c.vgrad(436, 600, [(0, mix(PLUM, NIGHT1, 0.55)),
-                                                                        (1, mix(PLUM, NIGHT0, 0.55))]))
+    carpet = c.vgrad(436, 600, [(0, mix(PLUM, NIGHT1, 0.55)), (1, mix(PLUM, NIGHT0, 0.55))])
+    c.poly([(0, 436), (610, 436), (800, 600), (0, 600)], carpet)
+    c.rect(WIDE_X0, 436, 300, 164, carpet)
     c.ellipse(400, 530, 300, 52, mix(TEAL, NIGHT1, 0.6))
     c.path(d_ellipse(400, 530, 300, 52) + d_ellipse(400, 530, 286, 45), mix(TEAL, NIGHT1, 0.4), fill_rule='evenodd')
 
@@ -350,6 +370,55 @@ def lounge(c):
     c.rect(430, 486, 16, 18, CREAM, opacity=0.8)
     c.rect(454, 488, 16, 16, mix(ROSE, NIGHT1, 0.2))
     c.poly([(80, 570), (130, 560), (140, 586), (88, 594)], mix(CREAM, NIGHT1, 0.5))
+    lounge_beyond(c, on_side)
+
+
+def lounge_beyond(c, on_side):
+    """The lounge past the scene's edges: a shelf of board games and a floor
+    lamp on the left, a film poster and a tall plant on the right."""
+    shelf = mix(WOOD, NIGHT0, 0.3)
+    c.rect(-270, 180, 170, 256, mix(shelf, INK, 0.3))
+    c.path(''.join(d_rect(-262, y, 154, 6) for y in (240, 304, 368, 428)), shelf)
+    rng = random.Random(10)
+    boxes = {col: '' for col in (ROSE, TEAL, AMBER, MOSS, CREAM, PLUM)}
+    for y in (240, 304, 368, 428):
+        x = -258
+        while x < -116:
+            w = rng.uniform(12, 34)
+            if x + w > -112:
+                break
+            h = rng.uniform(30, 54)
+            if w > 24:
+                h = rng.uniform(14, 24)
+            boxes[rng.choice(list(boxes))] += d_rect(x, y - h, w - 2, h)
+            x += w
+    for col, d in boxes.items():
+        c.path(d, mix(col, NIGHT1, 0.45))
+    # the floor lamp
+    c.glow(-40, 250, 110, 170, color=AMBER, op=0.3)
+    c.ellipse(-40, 560, 26, 6, mix(NIGHT0, INK, 0.3))
+    c.rect(-43, 250, 6, 310, mix(NIGHT2, INK, 0.3))
+    c.poly([(-68, 250), (-12, 250), (-22, 212), (-58, 212)], mix(AMBER, ROSE, 0.3))
+    c.ellipse(-40, 250, 28, 4, AMBER_LT)
+    c.glow(-40, 254, 50, 24, color=AMBER_LT, op=0.6)
+    # a poster on the side wall, its edges along the wall's lines
+    def slant(x, y):
+        # the height y at the scene's edge, carried along the wall toward its vanishing point
+        return 170.5 + (y - 170.5) * (x - 302) / (800 - 302)
+    for x0, x1, y0, y1, col in ((860, 990, 104, 240, mix(AMBER, NIGHT1, 0.5)),):
+        pts_ = [(x0, slant(x0, y0)), (x1, slant(x1, y0)), (x1, slant(x1, y1)), (x0, slant(x0, y1))]
+        c.poly(pts_, mix(CREAM, NIGHT1, 0.6))
+        inset = [(x0 + 8, slant(x0 + 8, y0 + 10)), (x1 - 8, slant(x1 - 8, y0 + 10)), (x1 - 8, slant(x1 - 8, y1 - 10)),
+                 (x0 + 8, slant(x0 + 8, y1 - 10))]
+        c.poly(inset, col)
+        c.circle(925, slant(925, 150), 20, mix(ROSE, NIGHT1, 0.3))
+        c.poly([(880, slant(880, 226)), (970, slant(970, 226)), (925, slant(925, 176))], mix(NIGHT0, NIGHT1, 0.4))
+    # the tall plant in a pot
+    c.poly([(1010, 600), (1070, 600), (1062, 530), (1018, 530)], mix(ROSE, NIGHT1, 0.45))
+    leaves = ''.join(d_ellipse(1040 + dx, 470 + dy, 12, 44) for dx, dy in ((-26, 20), (24, 14), (0, -24), (-12, 40),
+                                                                          (16, 44), (-34, -4)))
+    c.path(leaves, mix(MOSS, NIGHT1, 0.35))
+    c.path(d_ellipse(1046, 440, 4, 30), mix(MOSS, CREAM, 0.2), opacity=0.5)
 
 
 def lantern(c, x, y, r, cord_top=0, color=AMBER):
@@ -366,22 +435,38 @@ def lantern(c, x, y, r, cord_top=0, color=AMBER):
 
 def cafe(c):
     """The Lantern Café: warm lamps, rain on the big window, the small stage under it."""
+    # Wider, the café goes on: the counter with its shelf of jars on the
+    # left, the door onto the wet street on the right.
+    c.painted = True
+    c.side_dusk = 0.5
     rng = random.Random(1)
     brick = mix(ROSE, PLUM, 0.5)
     wall = mix(brick, NIGHT1, 0.62)
     c.rect(0, 0, 800, 600, wall)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, 600, wall)
     # bricks as one shadow tone
     bricks = []
+    side_bricks = []
     for row in range(0, 24):
         y = 96 + row * 14
         off = 0 if row % 2 else 20
         for x in range(-off, 800, 40):
             bricks.append(d_rect(x + 1, y + 1, 38, 12))
+        # beyond the edges, clear of the bricks the scene cuts there
+        side_bricks += [d_rect(x + 1, y + 1, 38, 12) for x in range(-off - 320, -off - 40 + 1, 40)]
+        side_bricks += [d_rect(x + 1, y + 1, 38, 12) for x in range(800 + off, 1100, 40)]
     c.path(''.join(bricks), mix(brick, NIGHT1, 0.55), opacity=0.7)
+    c.path(''.join(side_bricks), mix(brick, NIGHT1, 0.55), opacity=0.7)
     # ceiling and beams
     c.rect(0, 0, 800, 96, mix(NIGHT0, INK, 0.3))
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, 96, mix(NIGHT0, INK, 0.3))
     c.path(''.join(d_rect(x, 0, 26, 96) for x in (40, 250, 524, 734)), mix(WOOD, NIGHT0, 0.55))
+    c.path(''.join(d_rect(x, 0, 26, 96) for x in (-190, 950)), mix(WOOD, NIGHT0, 0.55))
     c.rect(0, 86, 800, 14, mix(WOOD, NIGHT0, 0.45))
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 86, 300, 14, mix(WOOD, NIGHT0, 0.45))
 
     # the big window: the wet street at night, rain on the glass
     wx, wy, ww, wh = 236, 138, 328, 222
@@ -419,6 +504,8 @@ def cafe(c):
     c.glow(400, 250, 420, 300, color=AMBER, op=0.18)
     for x, y, r in ((300, 160, 13), (400, 148, 11), (500, 162, 13), (650, 172, 15), (748, 150, 12)):
         lantern(c, x, y, r, cord_top=96)
+    for x, y, r in ((-210, 122, 11), (-70, 160, 13), (890, 160, 13), (1030, 146, 11)):
+        lantern(c, x, y, r, cord_top=96)
 
     # the stage, a step up, with a stool, a microphone and a guitar
     stage = mix(WOOD, NIGHT0, 0.25)
@@ -453,10 +540,18 @@ def cafe(c):
     c.line('M62 232 q-6 -8 0 -14 q6 -6 0 -14 M114 232 q6 -8 0 -14 q-6 -6 0 -14', CREAM, 1.6, opacity=0.25)
     c.path(''.join(d_rect(150 + k * 16, 286, 12, 14) for k in range(4)), mix(CREAM, NIGHT1, 0.25))
     c.glow(110, 300, 150, 40, color=AMBER_LT, op=0.25)
+    cafe_counter_and_door(c, rng)
 
     # floor, and a table for two by the window
-    c.rect(0, 452, 800, 148, c.vgrad(452, 600, [(0, mix(WOOD, NIGHT0, 0.35)), (1, mix(WOOD, INK, 0.6))]))
+    boards = c.vgrad(452, 600, [(0, mix(WOOD, NIGHT0, 0.35)), (1, mix(WOOD, INK, 0.6))])
+    c.rect(0, 452, 800, 148, boards)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 452, 300, 148, boards)
     c.line(''.join('M%s 452L%s 600' % (num(400 + (k - 8) * 46), num(400 + (k - 8) * 120)) for k in range(17)),
+           mix(WOOD, INK, 0.55), 1.5, opacity=0.45)
+    c.line(''.join('M%s 452L%s 600' % (num(400 + (k - 8) * 46), num(400 + (k - 8) * 120)) for k in range(-7, 0)),
+           mix(WOOD, INK, 0.55), 1.5, opacity=0.45)
+    c.line(''.join('M%s 452L%s 600' % (num(400 + (k - 8) * 46), num(400 + (k - 8) * 120)) for k in range(17, 24)),
            mix(WOOD, INK, 0.55), 1.5, opacity=0.45)
     tx = 690
     c.glow(tx, 470, 120, 26, color=NIGHT0, op=0.5, soft=False)
@@ -474,17 +569,81 @@ def cafe(c):
                + d_rrect(back - 6, 348, 12, 44, 5), mix(PLUM, NIGHT0, 0.45))
 
 
+def cafe_counter_and_door(c, rng):
+    """The café past the scene's edges: the counter running on under a shelf
+    of jars and mugs, a cake under its glass; the door onto the rain."""
+    c.rect(-300, 300, 300, 16, mix(WOOD, CREAM, 0.1))
+    c.rect(-300, 316, 300, 150, mix(WOOD, NIGHT0, 0.35))
+    c.path(''.join(d_rect(-44 - k * 54, 330, 44, 120) for k in range(5)), mix(WOOD, NIGHT0, 0.5))
+    c.rect(-284, 196, 160, 8, mix(WOOD, NIGHT0, 0.3))
+    c.rect(-284, 250, 160, 8, mix(WOOD, NIGHT0, 0.3))
+    jars = ''
+    lids = ''
+    for k in range(4):
+        x = -274 + k * 37
+        h = 30 + (k * 7) % 14
+        jars += d_rrect(x, 196 - h, 26, h, 5)
+        lids += d_rect(x + 2, 196 - h - 5, 22, 5)
+    c.path(jars, mix(CREAM, NIGHT2, 0.55), opacity=0.8)
+    c.path(lids, mix(WOOD, NIGHT0, 0.2))
+    mugs = {ROSE: '', TEAL: '', AMBER: ''}
+    for k in range(5):
+        mugs[(ROSE, TEAL, AMBER)[k % 3]] += d_rrect(-274 + k * 30, 228, 20, 22, 3)
+    for col, d in mugs.items():
+        c.path(d, mix(col, NIGHT1, 0.4))
+    # the cake under its dome, and the till
+    c.rect(-226, 294, 70, 6, mix(CREAM, NIGHT1, 0.4))
+    c.path(d_rrect(-214, 262, 46, 32, 6), mix(ROSE, CREAM, 0.35))
+    c.rect(-214, 274, 46, 5, mix(CREAM, AMBER_LT, 0.4))
+    c.path('M-226 294 V262 A35 34 0 0 1 -156 262 V294 Z', CREAM, opacity=0.12)
+    c.path(d_rrect(-110, 252, 64, 48, 5), mix(NIGHT2, INK, 0.3))
+    c.rect(-104, 258, 40, 14, mix(TEAL, CREAM, 0.3), opacity=0.7)
+    c.poly([(-110, 252), (-46, 252), (-54, 236), (-102, 236)], mix(NIGHT2, INK, 0.2))
+    c.glow(-150, 300, 150, 40, color=AMBER_LT, op=0.22)
+    # the door: a tall pane with the street and the rain on it
+    dx, dy, dw, dh = 890, 190, 150, 262
+    c.rect(dx - 12, dy - 12, dw + 24, dh + 12, mix(WOOD, NIGHT0, 0.3))
+    c.rect(dx, dy, dw, dh, mix(WOOD, NIGHT0, 0.45))
+    px, py, pw, ph = dx + 18, dy + 18, dw - 36, 150
+    c.rect(px, py, pw, ph, c.vgrad(py, py + ph, [(0, NIGHT0), (1, NIGHT2)]))
+    skyline(c, rng, px, px + pw, py + ph, 30, 80, mix(NIGHT1, NIGHT0, 0.25), lit=AMBER, lit_p=0.3, wmin=30, wmax=50,
+            win=(5, 6), gables=0.3, lit_op=0.6)
+    rain(c, rng, 40, (px, py, px + pw, py + ph), length=14, slant=-3, color=mix(NIGHT3, CREAM, 0.35), op=0.45)
+    c.path(''.join(d_circle(rng.uniform(px + 4, px + pw - 4), rng.uniform(py + 4, py + ph - 4), rng.uniform(1.2, 2.4))
+                   for _ in range(20)), mix(NIGHT3, CREAM, 0.55), opacity=0.5)
+    c.path(d_rrect(dx + 30, dy + 40, 54, 26, 4), mix(CREAM, AMBER_LT, 0.3), opacity=0.85)
+    c.line('M%s %sh34 M%s %sh24' % (num(dx + 40), num(dy + 50), num(dx + 40), num(dy + 57)), mix(WOOD, INK, 0.4), 2)
+    c.rect(dx + dw - 22, dy + 186, 8, 30, mix(AMBER, NIGHT1, 0.25))
+    # an umbrella drying in its stand by the door
+    c.rect(1062, 404, 26, 48, mix(TEAL, NIGHT0, 0.5))
+    c.path('M1070 404 L1058 300 Q1074 292 1086 306 L1078 404 Z', mix(ROSE, NIGHT1, 0.4))
+    c.line('M1072 300 V288 q0 -8 8 -8', mix(NIGHT0, INK, 0.3), 3)
+
+
 def party(c):
     """A party in a student house: coloured lights, a crowd, the music."""
+    # Wider, the party goes on: the kitchen door on the left, a fish tank on
+    # the shelves on the right, and more of the crowd.
+    c.painted = True
+    c.side_dusk = 0.5
     rng = random.Random(2)
+    side_rng = random.Random(202)
     wall = mix(PLUM, NIGHT0, 0.55)
-    c.rect(0, 0, 800, 600, c.vgrad(0, 430, [(0, mix(NIGHT0, INK, 0.3)), (0.3, mix(wall, NIGHT0, 0.4)), (1, wall)]))
+    walls = c.vgrad(0, 430, [(0, mix(NIGHT0, INK, 0.3)), (0.3, mix(wall, NIGHT0, 0.4)), (1, wall)])
+    c.rect(0, 0, 800, 600, walls)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, 600, walls)
+    c.glow(-160, 270, 140, 200, color=mix(PLUM, ROSE, 0.4), op=0.3)
+    c.glow(950, 260, 140, 190, color=ROSE, op=0.28)
     # coloured light thrown on the walls
     c.glow(150, 260, 260, 200, color=ROSE, op=0.35)
     c.glow(660, 250, 260, 200, color=TEAL, op=0.35)
     c.glow(400, 300, 200, 160, color=mix(PLUM, ROSE, 0.4), op=0.3)
     # picture rail and a window with the night outside
     c.rect(0, 118, 800, 6, mix(wall, NIGHT0, 0.5))
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 118, 300, 6, mix(wall, NIGHT0, 0.5))
+    party_beyond(c, side_rng, wall)
     c.rect(600, 160, 130, 170, mix(CREAM, NIGHT1, 0.7))
     c.rect(610, 170, 110, 150, c.vgrad(170, 320, [(0, NIGHT0), (1, NIGHT2)]))
     stars(c, rng, 12, (614, 174, 716, 260), op=0.55)
@@ -525,6 +684,8 @@ def party(c):
     palette = [ROSE, AMBER_LT, TEAL, mix(PLUM, CREAM, 0.3), MOSS]
     bulbs(c, -10, 132, 410, 140, 26, 11, palette)
     bulbs(c, 390, 140, 810, 130, 26, 11, palette[2:] + palette[:2])
+    bulbs(c, -296, 122, -12, 132, 24, 7, palette[1:] + palette[:1])
+    bulbs(c, 836, 128, 1096, 120, 24, 6, palette[3:] + palette[:3])
 
     # beams from a party light over the door, sweeping the room
     for (x0, x1, col) in ((40, 130, ROSE), (250, 330, TEAL), (560, 640, mix(PLUM, CREAM, 0.3)), (700, 790, AMBER_LT)):
@@ -533,7 +694,10 @@ def party(c):
     c.path(d_rrect(384, 122, 32, 14, 5), mix(NIGHT0, INK, 0.3))
     c.glow(400, 134, 22, 10, color=CREAM, op=0.6)
     # the floor and the crowd, dancing
-    c.rect(0, 430, 800, 170, c.vgrad(430, 600, [(0, mix(WOOD, NIGHT0, 0.5)), (1, mix(NIGHT0, INK, 0.5))]))
+    floor = c.vgrad(430, 600, [(0, mix(WOOD, NIGHT0, 0.5)), (1, mix(NIGHT0, INK, 0.5))])
+    c.rect(0, 430, 800, 170, floor)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 430, 300, 170, floor)
     c.glow(400, 470, 300, 50, color=ROSE, op=0.2)
     rows = [(436, 78, mix(PLUM, NIGHT0, 0.55), 13, 120), (510, 104, mix(NIGHT0, PLUM, 0.3), 9, 150),
             (630, 150, mix(NIGHT0, INK, 0.4), 6, 190)]
@@ -550,6 +714,49 @@ def party(c):
             rims += d_circle(x - 2, base - hh + hh * 0.13 - 2, hh * 0.13)
         c.path(rims, ROSE if base != 510 else TEAL, opacity=0.45)
         c.path(d, col)
+        # the crowd beyond the scene's edges, none of them cut by it
+        d = ''
+        rims = ''
+        for x0, x1 in ((WIDE_X0 + 10, -h * 0.42), (800 + h * 0.42, WIDE_X1 - 10)):
+            x = x0 + side_rng.uniform(0, sp * 0.5)
+            while x < x1:
+                hh = h * side_rng.uniform(0.85, 1.15)
+                d += person(x, base + side_rng.uniform(-6, 6), hh, side_rng, arms=side_rng.random() < 0.35)
+                rims += d_circle(x - 2, base - hh + hh * 0.13 - 2, hh * 0.13)
+                x += sp * side_rng.uniform(0.8, 1.25)
+        c.path(rims, ROSE if base != 510 else TEAL, opacity=0.45)
+        c.path(d, col)
+
+
+def party_beyond(c, rng, wall):
+    """The party's room past the scene's edges: the kitchen door open on its
+    light, on the left; shelves with a glowing fish tank, on the right."""
+    c.rect(-250, 180, 130, 250, mix(CREAM, NIGHT1, 0.68))
+    c.rect(-240, 190, 110, 240, mix(AMBER_LT, wall, 0.45))
+    c.rect(-220, 216, 48, 214, mix(CREAM, NIGHT2, 0.45))
+    c.rect(-220, 290, 48, 3, mix(NIGHT2, INK, 0.3))
+    c.rect(-178, 236, 3, 40, mix(NIGHT2, INK, 0.3))
+    c.rect(-166, 300, 36, 130, mix(WOOD, NIGHT0, 0.3))
+    c.poly([(-240, 430), (-130, 430), (-100, 470), (-270, 470)], mix(AMBER_LT, wall, 0.6), opacity=0.5)
+    c.glow(-185, 320, 100, 150, color=AMBER_LT, op=0.2)
+    # shelves, a fish tank on them, records below
+    c.rect(860, 210, 200, 220, mix(WOOD, NIGHT0, 0.45))
+    c.path(''.join(d_rect(866, y, 188, 6) for y in (280, 350, 424)), mix(WOOD, NIGHT0, 0.3))
+    c.rect(880, 226, 150, 54, c.vgrad(226, 280, [(0, mix(TEAL, CREAM, 0.3)), (1, mix(TEAL, NIGHT1, 0.3))]))
+    c.path(d_ellipse(920, 250, 9, 5) + d_poly([(911, 250), (903, 244), (903, 256)]) + d_ellipse(975, 262, 7, 4)
+           + d_poly([(982, 262), (989, 257), (989, 267)]), mix(AMBER, ROSE, 0.3))
+    c.path(''.join(d_circle(rng.uniform(886, 1024), rng.uniform(232, 272), rng.uniform(1, 2)) for _ in range(8)),
+           CREAM, opacity=0.6)
+    c.glow(955, 253, 100, 60, color=TEAL, op=0.35)
+    records = {col: '' for col in (ROSE, TEAL, AMBER, CREAM)}
+    x = 870
+    while x < 1046:
+        w = rng.uniform(4, 9)
+        records[rng.choice(list(records))] += d_rect(x, 294, w - 1, 56)
+        x += w
+    for col, d in records.items():
+        c.path(d, mix(col, NIGHT1, 0.55))
+    c.path(d_rrect(874, 374, 60, 50, 6) + d_rrect(950, 384, 44, 40, 6), mix(NIGHT0, INK, 0.3))
 
 
 def near_props(c, r):
