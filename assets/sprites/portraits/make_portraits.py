@@ -55,7 +55,7 @@ def card(c):
     edge and the frame never meet."""
     t = CARD_TOP
     h = 300 - t
-    svg = Svg(220, 300, scale=0.86, dx=110 - 130 * 0.86, dy=30 + t / 2 - 40 * 0.86, line_scale=0.9)
+    svg = Svg(220, 300, scale=0.86, dx=110 - 130 * 0.86, dy=30 + t - 40 * 0.86, line_scale=0.9)
     svg.raw('<rect x="0" y="%g" width="220" height="%g" rx="14" fill="%s"/>' % (t, h, NIGHT[1]))
     glow = svg.radial([(0, AMBER_LIGHT, 0.55), (0.55, AMBER, 0.18), (1, AMBER, 0)], cx="50%", cy="38%", r="60%")
     svg.raw('<rect x="0" y="%g" width="220" height="%g" rx="14" fill="%s"/>' % (t, h, glow))
