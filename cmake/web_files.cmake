@@ -64,6 +64,8 @@ js_list(all_js ./ ${page} files.js ${first} ${late})
 file(WRITE ${OUT}/files.js.new "// Made by the build (cmake/web_files.cmake).
 self.ML_FILES = {
   version: \"${version}\",
+  // The offline copy of this version (sw.js keeps it; the page adds what it downloads).
+  cache: \"midnight-letters-${version}\",
   first: [
     ${first_js}
   ],

@@ -162,6 +162,19 @@ try {
     await page.until('navigator.serviceWorker.controller !== null', { what: 'the offline cache to take over' });
     await page.until(`caches.open('midnight-letters-' + self.ML_FILES.version).then((c) => c.keys())
       .then((k) => k.length >= self.ML_FILES.all.length)`, { timeoutMs: 60000, what: 'every file cached' });
+    // The offline copy took what the page had downloaded: no file came whole
+    // twice, and what the page fetched itself was not even asked for again.
+    const own = new Set(await page.evaluate('self.ML_FILES.first.concat(self.ML_FILES.late).map((f) => "/" + f)'));
+    const sent = new Map();
+    const asked = new Map();
+    for (const r of stats.requests) {
+      if (r.status !== 304) sent.set(r.path, (sent.get(r.path) || 0) + 1);
+      if (own.has(r.path)) asked.set(r.path, (asked.get(r.path) || 0) + 1);
+    }
+    const twice = (counts) => [...counts].filter(([, n]) => n > 1).map(([path, n]) => `${path} ${n} times`);
+    assert.deepEqual(twice(sent), [], 'a first visit downloads each file once');
+    assert.deepEqual(twice(asked), [], 'the offline copy does not ask again for what the page fetched');
+    assert.equal(asked.size, own.size, 'the page fetched each of its files');
     await page.send('Network.emulateNetworkConditions',
       { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
     await new Promise((r) => server.close(r));

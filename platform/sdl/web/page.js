@@ -71,14 +71,17 @@ function download(path) {
   fetch(path).then(async (r) => {
     if (!r.ok) throw new Error(path + ': ' + r.status + ' ' + r.statusText);
     const reader = r.body.getReader();
+    const parts = [];
     for (;;) {
       const { done, value } = await reader.read();
       if (done) break;
       firstLoad.loaded += value.byteLength;
       showProgress();
+      if (offline.wanted) parts.push(value);
       controller.enqueue(value);
     }
     controller.close();
+    keepCopy(path, parts, r.headers.get('Content-Type'));
   }).catch((e) => {
     controller.error(e);
     fail('The game could not be downloaded (' + e.message + ')');
@@ -501,14 +504,55 @@ mlWeb.firstFrame = function () {
   byId('loading').hidden = true;
   byId('rail').hidden = false;
   placeRail();
+  writeCopies();
   fetchLateFiles();
 };
 
-// The offline copy is made once every file has come once: it takes them from
-// the browser's own cache, so nothing is downloaded twice.
+// The offline copy is made once every file has come once. What the page
+// downloaded itself is already in it (keepCopy); the service worker fetches
+// the rest through the browser's own cache, so nothing is downloaded twice.
 function keepOffline() {
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('midnight-letters: no offline copy:', e));
+    writeCopies();
+    Promise.allSettled(offline.writes).then(() => navigator.serviceWorker.register('sw.js'))
+      .catch((e) => console.warn('midnight-letters: no offline copy:', e));
+  }
+}
+
+// A first visit puts each file the page downloads into the offline copy as it
+// is, once it is whole and has the hash files.js gives it (a file of another
+// version is left for the service worker to fetch). Written after the first
+// frame, so that nothing before it waits on the disk. A page the offline copy
+// already serves has nothing to add.
+const offline = {
+  wanted: typeof caches !== 'undefined' && !!(self.crypto && crypto.subtle) && location.protocol !== 'file:' &&
+    !(navigator.serviceWorker && navigator.serviceWorker.controller),
+  waiting: [],
+  writes: [],
+};
+
+function keepCopy(path, parts, type) {
+  const files = (self.ML_FILES && self.ML_FILES.files) || {};
+  if (!offline.wanted || !files[path]) return;
+  offline.waiting.push({ path, blob: new Blob(parts, { type: type || '' }) });
+  if (mlWeb.firstFrameAt) writeCopies();
+}
+
+function writeCopies() {
+  for (const copy of offline.waiting.splice(0)) offline.writes.push(writeCopy(copy));
+}
+
+async function writeCopy({ path, blob }) {
+  try {
+    const cache = await caches.open(self.ML_FILES.cache);
+    if (await cache.match(path)) return;
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', await blob.arrayBuffer()));
+    const hash = Array.from(digest.subarray(0, 8), (b) => b.toString(16).padStart(2, '0')).join('');
+    if (hash !== self.ML_FILES.files[path]) return;
+    const headers = blob.type ? { 'Content-Type': blob.type } : {};
+    await cache.put(path, new Response(blob, { headers }));
+  } catch (e) {
+    console.warn('midnight-letters: the offline copy fetches', path, 'itself:', e);
   }
 }
 
@@ -524,10 +568,13 @@ function fetchLateFiles() {
       keepOffline();
       return;
     }
+    let type = null;
     fetch(path).then((r) => {
       if (!r.ok) throw new Error(path + ': ' + r.status);
+      type = r.headers.get('Content-Type');
       return r.arrayBuffer();
     }).then((data) => {
+      keepCopy(path, [data], type);
       const file = '/' + path;
       FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
       FS.writeFile(file, new Uint8Array(data));

@@ -2,13 +2,15 @@
 // after one visit. files.js, made by the build, lists each file with its own
 // hash. A new version copies the files whose hash is unchanged from the copy
 // it replaces and fetches only the others; the old copy goes only once the new
-// one is whole. Fetches go through the browser's cache, which holds what the
-// page itself just downloaded, so a first visit downloads each file once.
+// one is whole. On a first visit the page has already put what it downloaded
+// into the new copy, and the rest (the page's own files) is taken from the
+// browser's cache when it holds this version of it, so each file is
+// downloaded once.
 'use strict';
 importScripts('files.js');
 
 const prefix = 'midnight-letters-';
-const cacheName = prefix + self.ML_FILES.version;
+const cacheName = self.ML_FILES.cache;
 // Each copy keeps its own list of what it holds, by hash.
 const listName = 'files-of-this-copy.json';
 
@@ -28,6 +30,19 @@ async function oldCopies() {
   return copies;
 }
 
+// The first 16 hex digits of the SHA-256 of a response's body, as files.js gives them.
+async function hashOf(response) {
+  const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', await response.arrayBuffer()));
+  return Array.from(digest.subarray(0, 8), (b) => b.toString(16).padStart(2, '0')).join('');
+}
+
+// files.js is named by the version itself, which it holds.
+async function isThisVersions(path, response) {
+  const want = self.ML_FILES.files[path];
+  if (path === 'files.js') return (await response.text()).includes(JSON.stringify(want));
+  return want === await hashOf(response);
+}
+
 async function fill() {
   const files = self.ML_FILES.files;
   const cache = await caches.open(cacheName);
@@ -44,10 +59,26 @@ async function fill() {
         }
       }
     }
-    const response = await fetch(path);
+    // The browser's cached copy when it is this version's (its hash says so),
+    // else the server's: what the server sends now is taken as it is.
+    const cached = await fetch(path, { cache: 'force-cache' });
+    if (cached.ok && await isThisVersions(path, cached.clone())) {
+      await cache.put(path, cached);
+      return;
+    }
+    const response = await fetch(path, { cache: 'no-cache' });
     if (!response.ok) throw new Error(path + ': ' + response.status);
     await cache.put(path, response);
   };
+  // The page at "./" is index.html: one download serves both names.
+  const page = async () => {
+    for (const [name, other] of [['./', 'index.html'], ['index.html', './']]) {
+      const kept = await cache.match(other);
+      if (!(await cache.match(name)) && kept) await cache.put(name, kept);
+    }
+  };
+  await one('index.html');
+  await page();
   // A few at a time, as a page would.
   let next = 0;
   const worker = async () => {
