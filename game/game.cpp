@@ -121,6 +121,32 @@ std::vector<std::string> check_code_names(std::span<const code_name> names, cons
     return errors;
 }
 
+std::vector<std::string> check_links(std::span<const link_button_def> buttons, const settings& config)
+{
+    std::vector<std::string> errors;
+    if (!config.was_read) {
+        return errors; // its own error says why
+    }
+    const auto named = [&](const std::string& link) {
+        return std::find(config.link_names.begin(), config.link_names.end(), link) != config.link_names.end();
+    };
+    for (const link_button_def& b : buttons) {
+        if (!named(b.link)) {
+            errors.push_back(config.file + ": [links] has no " + b.link + ", which " + b.kind + " opens");
+        }
+    }
+    for (const std::string& link : config.link_names) {
+        if (std::none_of(buttons.begin(), buttons.end(), [&](const link_button_def& b) { return b.link == link; })) {
+            std::vector<std::string> known;
+            for (const link_button_def& b : buttons) {
+                known.push_back(b.link);
+            }
+            errors.push_back(config.file + ": [links] " + link + " is opened by no button" + did_you_mean(link, known));
+        }
+    }
+    return errors;
+}
+
 std::vector<std::string> check_game(const game_content& content)
 {
     std::vector<std::string> errors;
@@ -170,6 +196,8 @@ std::vector<std::string> check_game(const game_content& content)
                              ", which the scene table lacks");
         }
     }
+    const auto code_links = check_links(link_buttons(), content.config);
+    errors.insert(errors.end(), code_links.begin(), code_links.end());
     for (const cast_member& m : cast()) {
         if (content.assets.sprite(m.sprite) == nullptr) {
             errors.push_back("the cast's " + std::string(m.key) + " is drawn with unknown sprite " + std::string(m.sprite));

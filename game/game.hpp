@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/chapters/chapter_loader.hpp"
+#include "game/frontend/frontend_kinds.hpp"
 #include "game/names.hpp"
 #include "game/runtime/asset_catalog.hpp"
 #include "game/runtime/kind_registry.hpp"
@@ -38,6 +39,9 @@ std::vector<scene_def> make_scenes();
 std::unique_ptr<world> make_world(const game_content& content, const services& s);
 // Cross-checks of scripts, scenes, kinds and assets; each error names its source.
 std::vector<std::string> check_game(const game_content& content);
+// The link buttons against settings.ini's [links]: each link a button opens is
+// there, and each there is opened by a button.
+std::vector<std::string> check_links(std::span<const link_button_def> buttons, const settings& config);
 // The names game code uses (code_names()), each against the table it must be in.
 std::vector<std::string> check_code_names(std::span<const code_name> names, const std::vector<scene_def>& scenes,
                                           const kind_registry& kinds, const asset_catalog& assets);

@@ -7,6 +7,8 @@
 #include "game/runtime/kind_registry.hpp"
 #include "game/state/settings.hpp"
 
+#include <vector>
+
 namespace ml {
 
 namespace {
@@ -16,13 +18,29 @@ void still(kind_registry& k, const std::string& name, double speed = 0)
     k.add(name, "", [name, speed] { return std::make_unique<still_image>("spr_" + name, speed); });
 }
 
-void link(kind_registry& k, const std::string& name, const std::string& sprite_name, const std::string& address,
-          bool sound)
+std::vector<link_button_def> make_link_buttons()
 {
-    k.add(name, "", [=] { return std::make_unique<link_button>(sprite_name, address, sound); });
+    std::vector<link_button_def> out = {
+        {"button_credits_twitter", "credits_twitter", false},
+        {"button_credits_facebook", "credits_facebook", false},
+        {"button_deluxe", "deluxe", false},
+    };
+    for (int i = 1; i <= 8; ++i) {
+        out.push_back({"promo_icon_" + std::to_string(i), "promo_" + std::to_string(i), false});
+    }
+    for (int i = 1; i <= 2; ++i) {
+        out.push_back({"promo_button_" + std::to_string(i), "promo_button_" + std::to_string(i), true});
+    }
+    return out;
 }
 
 } // namespace
+
+std::span<const link_button_def> link_buttons()
+{
+    static const std::vector<link_button_def> table = make_link_buttons();
+    return table;
+}
 
 void add_frontend_kinds(kind_registry& k, const settings& config)
 {
@@ -47,16 +65,10 @@ void add_frontend_kinds(kind_registry& k, const settings& config)
     k.add<menu_title_credits>("menu_title_credits");
     still(k, "menu_title_extras");
     still(k, "menu_title_deluxe");
-    link(k, "button_credits_twitter", "spr_button_credits_twitter", config.link("credits_twitter"), false);
-    link(k, "button_credits_facebook", "spr_button_credits_facebook", config.link("credits_facebook"), false);
-    link(k, "button_deluxe", "spr_button_deluxe", config.link("deluxe"), false);
-    for (int i = 1; i <= 8; ++i) {
-        const std::string n = std::to_string(i);
-        link(k, "promo_icon_" + n, "spr_promo_icon_" + n, config.link("promo_" + n), false);
-    }
-    for (int i = 1; i <= 2; ++i) {
-        const std::string n = std::to_string(i);
-        link(k, "promo_button_" + n, "spr_promo_button_" + n, config.link("promo_button_" + n), true);
+    for (const link_button_def& b : link_buttons()) {
+        k.add(b.kind, "", [sprite = "spr_" + b.kind, address = config.link(b.link), clicks = b.clicks] {
+            return std::make_unique<link_button>(sprite, address, clicks);
+        });
     }
     k.add("credits_roll", "", [] {
         return std::make_unique<text_block>(std::vector<std::string>{

@@ -206,6 +206,18 @@ bool ini_document::has_section(std::string_view section_name) const
     return m_section_index.count(std::string(section_name)) != 0;
 }
 
+std::vector<std::string> ini_document::keys(std::string_view section_name) const
+{
+    std::vector<std::string> out;
+    const auto s = m_section_index.find(std::string(section_name));
+    if (s != m_section_index.end()) {
+        for (const entry& e : m_sections[s->second].entries) {
+            out.push_back(e.key);
+        }
+    }
+    return out;
+}
+
 int ini_document::unreadable_lines(std::string_view section_name) const
 {
     const auto s = m_section_index.find(std::string(section_name));

@@ -27,6 +27,8 @@ public:
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     std::optional<double> number(std::string_view section, std::string_view key) const;
     bool has_section(std::string_view section) const;
+    // The keys of a section in the order they were read or set.
+    std::vector<std::string> keys(std::string_view section) const;
     bool has_key(std::string_view section, std::string_view key) const { return find(section, key) != nullptr; }
     // Lines of the section that were skipped: no '=', no key, a quote never
     // closed or a bad escape, or a raw control byte (a written file has none).

@@ -10,6 +10,7 @@ settings settings::load(const std::filesystem::path& file)
     const file_read text = read_regular_file(file, script_size_limit);
     if (!text.text) {
         settings s;
+        s.file = file.string();
         s.errors.push_back(file.string() + ": cannot read the settings (" + text.error + ")");
         return s;
     }
@@ -19,6 +20,8 @@ settings settings::load(const std::filesystem::path& file)
 settings settings::parse(std::string_view text, std::string_view file_name)
 {
     settings s;
+    s.file = file_name;
+    s.was_read = true;
     const ini_document doc = ini_document::parse(text);
     s.ad_unit = doc.value("ads", "ad_unit").value_or("");
     bool hex = s.ad_unit.size() == 32;
@@ -28,9 +31,9 @@ settings settings::parse(std::string_view text, std::string_view file_name)
     if (!hex) {
         s.errors.push_back(std::string(file_name) + ": [ads] ad_unit must be 32 lowercase hexadecimal digits");
     }
-    for (const char* name : {"credits_twitter", "credits_facebook", "deluxe", "promo_1", "promo_2", "promo_3",
-                             "promo_4", "promo_5", "promo_6", "promo_7", "promo_8", "promo_button_1",
-                             "promo_button_2"}) {
+    // Which links there must be is the link buttons' table; check_game holds the two together.
+    s.link_names = doc.keys("links");
+    for (const std::string& name : s.link_names) {
         const auto v = doc.value("links", name);
         if (!v || v->rfind("https://", 0) != 0) {
             s.errors.push_back(std::string(file_name) + ": [links] " + name + " must be an https:// address");

@@ -12,6 +12,9 @@ namespace ml {
 struct settings {
     std::string ad_unit;
     std::map<std::string, std::string, std::less<>> links; // by link name, e.g. "credits_twitter"
+    std::vector<std::string> link_names;                    // every key of [links], an address or not
+    std::string file;                                       // where they were read from, for messages
+    bool was_read = false;                                  // false when the file could not be read
 
     // Problems found while reading (unreadable file, a malformed identifier).
     std::vector<std::string> errors;

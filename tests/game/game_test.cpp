@@ -39,6 +39,43 @@ TEST(game, a_misspelt_name_in_the_code_is_refused_at_start_with_its_name)
     EXPECT_TRUE(check_code_names(parent, make_scenes(), kinds, content.assets).empty());
 }
 
+TEST(game, the_link_buttons_and_the_settings_links_are_held_together_at_start)
+{
+    const std::string real = test::read_text(std::filesystem::path(ML_SOURCE_DIR) / "assets" / "settings.ini");
+    const auto edited = [&real](const std::string& from, const std::string& to) {
+        std::string text = real;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    struct case_row {
+        std::string text;
+        std::vector<std::string> settings_errors;
+        std::vector<std::string> link_errors;
+    };
+    const std::string deluxe = "deluxe=\"https://store.example.com/apps/midnight-letters-deluxe\"\n";
+    const case_row cases[] = {
+        {real, {}, {}},
+        {edited(deluxe, ""), {}, {"s.ini: [links] has no deluxe, which button_deluxe opens"}},
+        {edited(deluxe, deluxe + "promo_9=\"https://store.example.com/apps/nine\"\n"),
+         {},
+         {"s.ini: [links] promo_9 is opened by no button; did you mean 'promo_1'?"}},
+        {edited("promo_button_2=", "promo_buton_2="),
+         {},
+         {"s.ini: [links] has no promo_button_2, which promo_button_2 opens",
+          "s.ini: [links] promo_buton_2 is opened by no button; did you mean 'promo_button_2'?"}},
+        // A bad address is the settings' own error, not a missing link as well.
+        {edited("deluxe=\"https", "deluxe=\"http"), {"s.ini: [links] deluxe must be an https:// address"}, {}},
+    };
+    for (const case_row& row : cases) {
+        const settings config = settings::parse(row.text, "s.ini");
+        EXPECT_EQ(config.errors, row.settings_errors);
+        EXPECT_EQ(check_links(link_buttons(), config), row.link_errors);
+    }
+    EXPECT_TRUE(check_links(link_buttons(), settings::load("/nonexistent/settings.ini")).empty())
+        << "an unread file is told once, by its own error";
+}
+
 TEST(game, a_script_whose_next_scene_is_misspelt_is_refused_with_its_name)
 {
     game_content content = test::real_content();
