@@ -15,8 +15,6 @@
 #include "platform/sdl/sdl_window.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,41 +24,6 @@
 #include <map>
 #include <sstream>
 #include <unistd.h>
-
-namespace ml {
-
-// A scratch save folder for the check's own run of the game, removed afterwards.
-// mkdtemp: a name nobody could have made (or linked) before us.
-class scratch_dir {
-public:
-    scratch_dir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ml-check-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            m_path = pattern;
-        } else {
-            m_error = std::string("cannot make a scratch folder in ") +
-                      std::filesystem::temp_directory_path().string() + ": " + std::strerror(errno);
-        }
-    }
-    ~scratch_dir()
-    {
-        if (!m_path.empty()) {
-            std::error_code ec;
-            std::filesystem::remove_all(m_path, ec);
-        }
-    }
-    scratch_dir(const scratch_dir&) = delete;
-    scratch_dir& operator=(const scratch_dir&) = delete;
-    const std::filesystem::path& path() const { return m_path; }
-    const std::string& error() const { return m_error; }
-
-private:
-    std::filesystem::path m_path;
-    std::string m_error;
-};
-
-} // namespace ml
 
 #ifndef ML_VERSION
 #define ML_VERSION "unknown"
@@ -125,26 +88,6 @@ int check(const ml::options& o, const ml::game_content& content, const std::file
         scripts = lib.scripts.size();
         warnings = lib.warnings;
         read_from = o.check_files.size() == 1 ? " (" + o.check_files.front().string() + ")" : " (the files given)";
-    }
-    if (errors.empty()) {
-        // Every scene once on the recording back-end: each object must name a sprite that exists.
-        // (Only a consistent game can enter its scenes: an unknown kind there is refused above.)
-        const ml::scratch_dir saves;
-        if (!saves.error().empty()) {
-            errors.push_back(saves.error());
-        }
-        std::optional<ml::headless_host> host;
-        if (saves.error().empty()) {
-            host.emplace(checked, saves.path());
-        }
-        for (const ml::scene_def& scene : host ? ml::make_scenes() : std::vector<ml::scene_def>{}) {
-            host->game().jump_to_scene(scene.name);
-            for (const ml::object* obj : host->game().objects()) {
-                if (!obj->sprite.empty() && checked.assets.sprite(obj->sprite) == nullptr) {
-                    errors.push_back("scene " + scene.name + ": " + obj->kind() + " draws unknown sprite " + obj->sprite);
-                }
-            }
-        }
     }
     // Every file must load the way the window will load it.
     const auto load_errors = ml::check_assets_load(content.assets);

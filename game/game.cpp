@@ -3,6 +3,7 @@
 #include "game/frontend/frontend_kinds.hpp"
 #include "game/frontend/main_menu.hpp"
 #include "game/game_context.hpp"
+#include "game/quiet_backend.hpp"
 #include "game/runtime/nearest_name.hpp"
 #include "game/state/save_notice.hpp"
 #include "game/state/store.hpp"
@@ -203,15 +204,38 @@ std::vector<std::string> check_game(const game_content& content)
             errors.push_back("the cast's " + std::string(m.key) + " is drawn with unknown sprite " + std::string(m.sprite));
         }
     }
+    bool enterable = errors.empty() && content.assets.errors().empty();
     for (const scene_def& scene : scenes) {
         if (!scene.backdrop.empty() && content.assets.sprite(scene.backdrop) == nullptr) {
             errors.push_back("scene " + scene.name + ": unknown backdrop sprite " + scene.backdrop);
         }
         for (const placed_object& p : scene.objects) {
+            enterable = enterable && kinds.find(p.kind) != nullptr;
             // A refused script's own errors already say why its chapter is missing.
             if (kinds.find(p.kind) == nullptr && content.chapters.refused.count(p.kind) == 0) {
                 errors.push_back("scene " + scene.name + ": no object kind " + p.kind +
                                  (p.kind.starts_with("chapter_") ? " (its chapter script is missing or broken)" : ""));
+            }
+        }
+    }
+    // Only a consistent game can enter its scenes; then what each object draws once there must exist.
+    if (enterable && errors.empty()) {
+        const auto drawn = check_scene_sprites(content);
+        errors.insert(errors.end(), drawn.begin(), drawn.end());
+    }
+    return errors;
+}
+
+std::vector<std::string> check_scene_sprites(const game_content& content)
+{
+    std::vector<std::string> errors;
+    quiet_backend quiet;
+    const std::unique_ptr<world> w = make_world(content, quiet.make_services(content.assets));
+    for (const scene_def& scene : w->scenes()) {
+        w->jump_to_scene(scene.name);
+        for (const object* obj : w->objects()) {
+            if (!obj->sprite.empty() && content.assets.sprite(obj->sprite) == nullptr) {
+                errors.push_back("scene " + scene.name + ": " + obj->kind() + " draws unknown sprite " + obj->sprite);
             }
         }
     }

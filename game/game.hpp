@@ -39,6 +39,8 @@ std::vector<scene_def> make_scenes();
 std::unique_ptr<world> make_world(const game_content& content, const services& s);
 // Cross-checks of scripts, scenes, kinds and assets; each error names its source.
 std::vector<std::string> check_game(const game_content& content);
+// Every scene entered once, drawing nowhere: each object must draw a sprite that exists.
+std::vector<std::string> check_scene_sprites(const game_content& content);
 // The link buttons against settings.ini's [links]: each link a button opens is
 // there, and each there is opened by a button.
 std::vector<std::string> check_links(std::span<const link_button_def> buttons, const settings& config);

@@ -76,6 +76,21 @@ TEST(game, the_link_buttons_and_the_settings_links_are_held_together_at_start)
         << "an unread file is told once, by its own error";
 }
 
+TEST(game, a_sprite_an_object_draws_once_its_scene_is_entered_must_exist)
+{
+    game_content content = test::real_content();
+    const std::filesystem::path root = content.assets.root();
+    std::string list = test::read_text(root / "assets.txt");
+    const std::size_t at = list.find("sprite  spr_promo_icon_3 ");
+    ASSERT_NE(at, std::string::npos);
+    list.erase(at, list.find('\n', at) + 1 - at);
+    content.assets = asset_catalog::parse(list, root, "assets.txt");
+    ASSERT_TRUE(content.assets.errors().empty());
+    // Named nowhere in the code: only entering the extras shows that the icon draws it.
+    EXPECT_EQ(check_game(content),
+              std::vector<std::string>{"scene myroom_extras: promo_icon_3 draws unknown sprite spr_promo_icon_3"});
+}
+
 TEST(game, a_script_whose_next_scene_is_misspelt_is_refused_with_its_name)
 {
     game_content content = test::real_content();

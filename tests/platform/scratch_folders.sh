@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# --check and the driver fuzz target make their scratch folders with names nobody could
-# have made first, and leave none behind.
+# --check keeps nothing on disk while it enters the scenes, and the driver fuzz target
+# makes its scratch folders with names nobody could have made first; neither leaves any behind.
 set -euo pipefail
 program="$1"
 tests="$2"
