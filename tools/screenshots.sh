@@ -3,7 +3,7 @@
 # game (the offscreen driver, 800 x 600, each in a fresh save folder):
 #   tools/screenshots.sh [BUILD_DIR]
 # The phone screenshots come from the browser build:
-#   node tools/web/measure.mjs build-web/site DIR   (then copy the menu, a line, a choice, the name prompt)
+#   node tools/web/screenshots.mjs build-web/site docs/screenshots
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="${1:-build}"
