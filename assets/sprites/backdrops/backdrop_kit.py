@@ -273,13 +273,18 @@ class Canvas:
         over = self.fade_out() if self.wide and self.painted else []
         if self.painted:
             body = self.kept()
-            used = set(re.findall(r'url\(#(g\d+)\)', '\n'.join(body + over + self.over)))
-            defs = [t for t in self.defs if re.search(r'id="(g\d+)"', t).group(1) in used]
+            # the gradients it keeps, in the order its shapes first use them
+            order = []
+            for gid in re.findall(r'url\(#(g\d+)\)', '\n'.join(body + over + self.over)):
+                if gid not in order:
+                    order.append(gid)
+            by_id = {re.search(r'id="(g\d+)"', t).group(1): t for t in self.defs}
+            defs = [by_id[gid] for gid in order]
             text = (head
                     + ('<defs>\n' + '\n'.join(defs) + '\n</defs>\n' if defs else '')
                     + self.ground() + '\n'.join(body + over + self.over) + '\n</svg>\n')
-            # the gradients it keeps, numbered from 0 again
-            ids = {re.search(r'id="(g\d+)"', t).group(1): 'g%d' % k for k, t in enumerate(defs)}
+            # numbered from 0 again
+            ids = {gid: 'g%d' % k for k, gid in enumerate(order)}
             text = re.sub(r'(id="|url\(#)(g\d+)', lambda m: m.group(1) + ids.get(m.group(2), m.group(2)), text)
         else:
             text = (head
@@ -415,6 +420,27 @@ def d_treeline(rng, x0, x1, base, top, low):
         x += step
         y = ny
     return d + 'L%s %sZ' % (num(x1), num(base))
+
+
+def treeline_ends(d):
+    """The heights at which a d_treeline outline starts and ends."""
+    nums = [float(v) for v in re.findall(r'-?\d+\.?\d*', d)]
+    return nums[3], nums[-3]
+
+
+def d_treeline_from(rng, x_start, x_end, base, top, low, y_start):
+    """Round tree tops from x_start toward x_end (either way), starting at the
+    height y_start: the same trees going on from where another line stops."""
+    way = 1 if x_end > x_start else -1
+    d = 'M%s %sL%s %s' % (num(x_start), num(base), num(x_start), num(y_start))
+    x, y = x_start, y_start
+    while (x_end - x) * way > 0:
+        step = min(rng.uniform(22, 36), abs(x_end - x))
+        ny = rng.uniform(top, low)
+        d += 'Q%s %s %s %s' % (num(x + way * step / 2), num(min(y, ny) - step * 0.7), num(x + way * step), num(ny))
+        x += way * step
+        y = ny
+    return d + 'L%s %sZ' % (num(x_end), num(base))
 
 
 def bulbs(c, x0, y0, x1, y1, sag, n, colors, r=4.5, glow=26, op=0.55):

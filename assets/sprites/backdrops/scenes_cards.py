@@ -14,11 +14,11 @@ def rotated(points, cx, cy, deg):
     return [(cx + (x - cx) * ca - (y - cy) * sa, cy + (x - cx) * sa + (y - cy) * ca) for x, y in points]
 
 
-def fibres(c, rng, n, color, op):
+def fibres(c, rng, n, color, op, x0=0, x1=800):
     """Short hair-fine strokes: the grain of heavy paper."""
     d = ''
     for _ in range(n):
-        x, y = rng.uniform(0, 800), rng.uniform(0, 600)
+        x, y = rng.uniform(x0, x1), rng.uniform(0, 600)
         a = rng.uniform(0, math.pi)
         l = rng.uniform(4, 12)
         d += 'M%s %sl%s %s' % (num(x), num(y), num(math.cos(a) * l), num(math.sin(a) * l))
@@ -57,10 +57,38 @@ def fountain_pen(c, x0, y0, x1, y1, body=INK, trim=AMBER):
 
 def end_card(c):
     """The close of a chapter: a sealed letter on dark paper under the lamp."""
+    # Wider, more of the dark paper: a bundle of the year's earlier letters
+    # on the left, a candle stub on the right.
+    c.painted = True
+    c.side_dusk = 0.4
     rng = random.Random(14)
-    c.rect(0, 0, 800, 600, c.radial(330, 230, 620, [(0, mix(PLUM, NIGHT1, 0.55)), (0.55, mix(NIGHT1, NIGHT0, 0.5)),
-                                                    (1, mix(NIGHT0, INK, 0.6))]))
+    side_rng = random.Random(1414)
+    paper = c.radial(330, 230, 620, [(0, mix(PLUM, NIGHT1, 0.55)), (0.55, mix(NIGHT1, NIGHT0, 0.5)),
+                                     (1, mix(NIGHT0, INK, 0.6))])
+    c.rect(0, 0, 800, 600, paper)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, 600, paper)
     fibres(c, rng, 260, mix(PLUM, CREAM, 0.2), 0.08)
+    fibres(c, side_rng, 90, mix(PLUM, CREAM, 0.2), 0.08, WIDE_X0 + 12, -12)
+    fibres(c, side_rng, 90, mix(PLUM, CREAM, 0.2), 0.08, 812, WIDE_X1 - 12)
+    # the bundle of letters, tied with a ribbon
+    for k, (dx, dy, tilt) in enumerate(((0, 0, 8), (6, -8, 3), (-4, -16, -4))):
+        env = rotated([(-250 + dx, 300 + dy), (-90 + dx, 300 + dy), (-90 + dx, 400 + dy), (-250 + dx, 400 + dy)],
+                      -170, 350, tilt)
+        c.poly([(x + 8, y + 10) for x, y in env], INK, opacity=0.4)
+        c.poly(env, mix(CREAM, NIGHT1, 0.5 - k * 0.07))
+    c.poly(rotated([(-176, 282), (-164, 282), (-164, 402), (-176, 402)], -170, 350, -4), mix(ROSE, NIGHT1, 0.25))
+    c.poly(rotated([(-256, 344), (-84, 344), (-84, 356), (-256, 356)], -170, 350, -4), mix(ROSE, NIGHT1, 0.25))
+    c.path(d_ellipse(-160, 338, 12, 7) + d_ellipse(-182, 338, 12, 7), mix(ROSE, NIGHT1, 0.15))
+    # the candle stub in its holder, just blown out
+    c.ellipse(960, 420, 52, 14, INK, opacity=0.4)
+    c.ellipse(950, 410, 50, 14, mix(AMBER, NIGHT1, 0.45))
+    c.path(d_ellipse(950, 408, 36, 10), mix(AMBER, NIGHT1, 0.3))
+    c.rect(934, 360, 32, 48, mix(CREAM, NIGHT1, 0.45))
+    c.ellipse(950, 360, 16, 4.5, mix(CREAM, NIGHT1, 0.3))
+    c.line('M950 358 v-8', INK, 2)
+    c.line('M950 348 q-6 -14 2 -26 q8 -12 0 -26', CREAM, 1.6, opacity=0.18)
+    c.path('M990 404 q24 -6 26 8 q-12 8 -26 2 Z', mix(AMBER, NIGHT1, 0.45))
     c.glow(220, 150, 520, 420, color=AMBER, op=0.3)
 
     c.solo(True)
@@ -120,24 +148,48 @@ def end_card(c):
            mix(PLUM, ROSE, 0.3), opacity=0.85)
     c.solo(False)
     # corners fall into the dark
-    c.rect(0, 0, 800, 600, c.radial(400, 300, 520, [(0, INK, 0), (0.7, INK, 0), (1, INK, 0.55)]))
+    dark = c.radial(400, 300, 520, [(0, INK, 0), (0.7, INK, 0), (1, INK, 0.55)])
+    c.rect(0, 0, 800, 600, dark)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, 600, dark)
 
 
 def chapter_card(c):
     """Under a chapter's title: the desk from above, a blank sheet, the lamp off to one side."""
+    # Wider, more of the desk: a cup of tea on the left, an open notebook
+    # and a pencil on the right, the grain running on.
+    c.painted = True
+    c.side_dusk = 0.4
     rng = random.Random(20)
+    side_rng = random.Random(2020)
     c.rect(0, 0, 800, 600, mix(WOOD, NIGHT0, 0.62))
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, 600, mix(WOOD, NIGHT0, 0.62))
     # wood grain: long wavering seams
     grain = ''
+    side_grain = ['', '']
     for k in range(26):
         y = k * 24 + rng.uniform(-6, 6)
-        grain += 'M-10 %sC200 %s 500 %s 810 %s' % (num(y), num(y + rng.uniform(-14, 14)), num(y + rng.uniform(-14, 14)),
-                                                  num(y + rng.uniform(-8, 8)))
+        a, b, e = y + rng.uniform(-14, 14), y + rng.uniform(-14, 14), y + rng.uniform(-8, 8)
+        grain += 'M-10 %sC200 %s 500 %s 810 %s' % (num(y), num(a), num(b), num(e))
+        # the same seam on past both ends, leaving them as level as it meets them
+        side_grain[0] += 'M-310 %sC-200 %s -100 %s -10 %s' % (num(y + side_rng.uniform(-8, 8)), num(y + side_rng.uniform(-10, 10)),
+                                                          num(y - (a - y) * 0.3), num(y))
+        side_grain[1] += 'M810 %sC900 %s 1000 %s 1110 %s' % (num(e), num(e + (e - b) * 0.3), num(e + side_rng.uniform(-10, 10)),
+                                                         num(e + side_rng.uniform(-8, 8)))
     c.line(grain, mix(WOOD, INK, 0.7), 1.6, opacity=0.45)
+    for d in side_grain:
+        c.line(d, mix(WOOD, INK, 0.7), 1.6, opacity=0.45)
     c.line(''.join('M%s %sq30 -8 60 0' % (num(rng.uniform(0, 760)), num(rng.uniform(0, 600))) for _ in range(14)),
            mix(WOOD, NIGHT0, 0.45), 1.2, opacity=0.35)
     c.rect(0, 196, 800, 3, mix(WOOD, INK, 0.75), opacity=0.6)
     c.rect(0, 404, 800, 3, mix(WOOD, INK, 0.75), opacity=0.6)
+    for x0 in (WIDE_X0, 800):
+        c.path(''.join(d_rect(x0, y, 300, 3) for y in (196, 404)), mix(WOOD, INK, 0.75), opacity=0.6)
+    for x0 in (WIDE_X0, 810):
+        c.line(''.join('M%s %sq30 -8 60 0' % (num(side_rng.uniform(x0, x0 + 230)), num(side_rng.uniform(0, 600)))
+                       for _ in range(5)), mix(WOOD, NIGHT0, 0.45), 1.2, opacity=0.35)
+    desk_beyond(c)
     # the lamp's base at the corner and its light
     c.glow(40, 30, 440, 400, color=AMBER, op=0.32)
     # the lamp seen from above: its shade, the bulb glowing through the top
@@ -177,13 +229,50 @@ def chapter_card(c):
     c.solo(False)
     # keep the middle, where the title sits, in a soft dusk
     c.glow(500, 220, 330, 130, color=mix(NIGHT0, INK, 0.3), op=0.45, soft=False)
-    c.rect(0, 0, 800, 600, c.radial(400, 300, 520, [(0, INK, 0), (0.75, INK, 0), (1, INK, 0.5)]))
+    dark = c.radial(400, 300, 520, [(0, INK, 0), (0.75, INK, 0), (1, INK, 0.5)])
+    c.rect(0, 0, 800, 600, dark)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, 600, dark)
+
+
+def desk_beyond(c):
+    """The desk from above past the scene's edges: a cup of tea on its saucer
+    on the left, an open notebook and a pencil on the right."""
+    c.circle(-150, 430, 58, INK, opacity=0.35)
+    c.circle(-156, 422, 56, mix(CREAM, NIGHT1, 0.5))
+    c.circle(-156, 422, 40, mix(CREAM, NIGHT1, 0.35))
+    c.circle(-156, 422, 31, mix(WOOD, AMBER, 0.35))
+    c.path(d_ellipse(-166, 412, 12, 6), mix(AMBER_LT, WOOD, 0.5), opacity=0.5)
+    c.path(d_rrect(-118, 414, 30, 16, 8) + d_rrect(-112, 418, 18, 8, 4), mix(CREAM, NIGHT1, 0.35), fill_rule='evenodd')
+    c.path(d_rrect(-230, 484, 40, 10, 4), mix(CREAM, NIGHT1, 0.45), transform='rotate(-20 -210 489)')
+    # the notebook open at a page of notes, the pencil across it
+    page = mix(CREAM, NIGHT1, 0.48)
+    for k, x in enumerate((880, 966)):
+        pts_ = rotated([(x, 170), (x + 86, 170), (x + 86, 300), (x, 300)], 966, 235, 7)
+        c.poly(pts_, page if k else mix(CREAM, NIGHT1, 0.55))
+    c.poly([(x + 8, y + 10) for x, y in rotated([(880, 300), (1052, 300), (1052, 304), (880, 304)], 966, 235, 7)],
+           INK, opacity=0.3)
+    lines = ''.join('M%s %sh%s' % (num(978), num(188 + k * 12), num(56 - (k % 3) * 12)) for k in range(8))
+    c.line(lines, mix(NIGHT2, INK, 0.3), 1.2, opacity=0.6, transform='rotate(7 966 235)')
+    c.line('M966 172 V298', mix(CREAM, NIGHT1, 0.7), 1.5, transform='rotate(7 966 235)')
+    c.poly([(900, 380), (1040, 344), (1043, 352), (903, 388)], mix(AMBER, NIGHT1, 0.25))
+    c.poly([(900, 380), (903, 388), (886, 388)], mix(CREAM, WOOD, 0.4))
+    c.rect(1038, 344, 12, 9, mix(ROSE, NIGHT1, 0.3), transform='rotate(-14 1044 348)')
 
 
 def kettle_lane(c):
     """Under the menus: Kettle Lane at midnight, the shop lamp lit, the window above it too."""
+    # Wider, the lane goes on: a cottage with its window lit on the left,
+    # the neighbour's house and the post box on the right.
+    c.painted = True
+    c.side_dusk = 0.4
     rng = random.Random(30)
-    c.rect(0, 0, 800, 600, c.vgrad(0, 470, [(0, mix(NIGHT0, INK, 0.3)), (0.5, NIGHT1), (1, mix(NIGHT2, PLUM, 0.35))]))
+    side_rng = random.Random(3030)
+    sky = c.vgrad(0, 470, [(0, mix(NIGHT0, INK, 0.3)), (0.5, NIGHT1), (1, mix(NIGHT2, PLUM, 0.35))])
+    c.rect(0, 0, 800, 600, sky)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, 600, sky)
+        stars(c, side_rng, 40, (x0 + 10 if x0 < 0 else 820, 10, -20 if x0 < 0 else x0 + 290, 340), op=0.65)
     stars(c, rng, 120, (10, 10, 790, 340), op=0.65)
     # between the dark house and the buttons, under the title
     c.solo(True)  # one moon in the sky, however wide
@@ -202,22 +291,45 @@ def kettle_lane(c):
             win=(4, 5), gables=0.5, lit_op=0.55)
     skyline(c, rng, 0, 800, 500, 20, 50, mix(NIGHT1, NIGHT0, 0.4), lit=AMBER_LT, lit_p=0.08, wmin=50, wmax=90,
             win=(5, 6), gables=0.6, lit_op=0.6)
+    for x0, x1 in ((WIDE_X0, 0), (800, WIDE_X1)):
+        skyline(c, side_rng, x0, x1, 470, 40, 100, mix(NIGHT1, NIGHT2, 0.3), lit=AMBER, lit_p=0.1, wmin=40, wmax=80,
+                win=(4, 5), gables=0.5, lit_op=0.55)
+        skyline(c, side_rng, x0, x1, 500, 20, 50, mix(NIGHT1, NIGHT0, 0.4), lit=AMBER_LT, lit_p=0.08, wmin=50,
+                wmax=90, win=(5, 6), gables=0.6, lit_op=0.6)
 
     # the lane climbing away between the houses
     c.rect(0, 496, 800, 70, mix(NIGHT1, NIGHT0, 0.4))
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 496, 300, 70, mix(NIGHT1, NIGHT0, 0.4))
     cobbles = ''
+    side_cobbles = ['', '']
     y, row = 500, 0
     while y < 600:
         size = 6 + (y - 500) * 0.12
         x0, x1 = (180, 570) if y < 556 else (0, 800)
         step = size * 2.6
         x = x0 + (step / 2 if row % 2 else 0)
+        first = x
         while x < x1:
             cobbles += d_ellipse(x, y, size, size * 0.36)
             x += step
+        if y >= 556:
+            # the near rows run on both ways, in step with the scene's
+            k = 1
+            while first - k * step > WIDE_X0 - size:
+                if first - k * step + 2 * size <= 0:
+                    side_cobbles[0] += d_ellipse(first - k * step, y, size, size * 0.36)
+                k += 1
+            while x < WIDE_X1 + size:
+                if x - 2 * size >= 800:
+                    side_cobbles[1] += d_ellipse(x, y, size, size * 0.36)
+                x += step
         y += size * 0.9
         row += 1
     c.path(cobbles, mix(NIGHT2, NIGHT1, 0.4))
+    for d in side_cobbles:
+        c.path(d, mix(NIGHT2, NIGHT1, 0.4))
+    lane_beyond(c, side_rng)
 
     # a dark house on the left, a street lamp
     house = mix(NIGHT0, INK, 0.35)
@@ -280,17 +392,71 @@ def kettle_lane(c):
     # the lane: cobbles, the shop light spilt on them
     c.rect(0, 560, 800, 40, mix(NIGHT1, NIGHT0, 0.4))
     c.rect(0, 556, 800, 5, mix(NIGHT2, NIGHT1, 0.2))
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 560, 300, 40, mix(NIGHT1, NIGHT0, 0.4))
+        c.rect(x0, 556, 300, 5, mix(NIGHT2, NIGHT1, 0.2))
     c.glow(650, 570, 240, 34, color=AMBER, op=0.3)
     c.glow(237, 530, 90, 20, color=AMBER, op=0.3)
-    c.rect(0, 0, 800, 600, c.radial(400, 300, 560, [(0, INK, 0), (0.75, INK, 0), (1, INK, 0.4)]))
+    c.glow(-150, 566, 120, 24, color=AMBER, op=0.22)
+    dark = c.radial(400, 300, 560, [(0, INK, 0), (0.75, INK, 0), (1, INK, 0.4)])
+    c.rect(0, 0, 800, 600, dark)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, 600, dark)
+
+
+def lane_beyond(c, rng):
+    """Kettle Lane past the scene's edges: the dark house's gable end and a
+    cottage with its window lit on the left; the neighbour's house, its door
+    lamp, and the post box on the right."""
+    house = mix(NIGHT0, INK, 0.35)
+    # the dark house ends just past the edge
+    c.poly([(-14, 208), (0, 200), (0, 560), (-14, 560)], house)
+    # the cottage
+    cottage = mix(NIGHT1, NIGHT0, 0.45)
+    c.path('M-270 300 L-170 240 L-60 300 L-60 560 L-270 560 Z', cottage)
+    c.path(d_rect(-120, 238, 16, 44), cottage)
+    c.path('M-280 304 L-170 236 L-50 304 L-50 296 L-170 226 L-280 296 Z', mix(NIGHT0, INK, 0.3))
+    c.rect(-230, 360, 60, 56, mix(CREAM, NIGHT1, 0.6))
+    c.rect(-224, 366, 48, 44, c.vgrad(366, 410, [(0, mix(AMBER, PLUM, 0.35)), (1, AMBER_LT)]))
+    c.rect(-202, 366, 4, 44, mix(CREAM, NIGHT1, 0.6))
+    c.glow(-200, 388, 80, 60, color=AMBER, op=0.3)
+    c.rect(-140, 440, 44, 120, mix(WOOD, NIGHT0, 0.45))
+    c.circle(-104, 500, 3, AMBER)
+    c.path(d_rect(-236, 416, 72, 10), mix(WOOD, NIGHT0, 0.35))
+    c.path(''.join(d_circle(-228 + k * 14, 412, 5) for k in range(5)), mix(ROSE, NIGHT1, 0.3))
+    # the neighbour's house, a door with its lamp, and the post box
+    wall = mix(mix(TEAL, PLUM, 0.5), NIGHT0, 0.6)
+    c.path('M830 220 L940 170 L1050 220 L1050 560 L830 560 Z', wall)
+    c.path('M820 226 L940 162 L1060 226 L1060 216 L940 152 L820 216 Z', mix(NIGHT0, INK, 0.3))
+    c.path(d_rect(860, 270, 54, 66) + d_rect(970, 270, 54, 66), mix(NIGHT1, NIGHT0, 0.3))
+    c.rect(976, 276, 42, 54, mix(AMBER, NIGHT1, 0.5))
+    c.rect(880, 430, 52, 130, mix(ROSE, NIGHT0, 0.55))
+    c.circle(924, 498, 3, AMBER)
+    c.circle(906, 416, 6, AMBER_LT)
+    c.glow(906, 418, 60, color=AMBER, op=0.4)
+    box = mix(ROSE, '#8a2a3a', 0.5)
+    c.path(d_rrect(990, 470, 40, 90, 8), box)
+    c.path(d_ellipse(1010, 470, 24, 10), mix(box, INK, 0.2))
+    c.rect(998, 494, 24, 4, INK)
+    c.rect(994, 548, 32, 12, mix(box, INK, 0.3))
 
 
 def splash(c):
     """A quiet dark ground for the studio's name."""
+    # Wider, the same ground: its hatching and its few stars run on.
+    c.painted = True
+    c.side_dusk = 0.3
     rng = random.Random(40)
-    c.rect(0, 0, 800, 600, c.radial(400, 280, 560, [(0, mix(NIGHT1, PLUM, 0.35)), (0.6, NIGHT0),
-                                                    (1, mix(NIGHT0, INK, 0.7))]))
+    side_rng = random.Random(4040)
+    ground = c.radial(400, 280, 560, [(0, mix(NIGHT1, PLUM, 0.35)), (0.6, NIGHT0), (1, mix(NIGHT0, INK, 0.7))])
+    c.rect(0, 0, 800, 600, ground)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, 600, ground)
     c.line(''.join('M%s 0L%s 600' % (num(x), num(x - 300)) for x in range(0, 1200, 26)), NIGHT3, 1, opacity=0.05)
+    c.line(''.join('M%s 0L%s 600' % (num(x), num(x - 300)) for x in range(-26, -300, -26)), NIGHT3, 1, opacity=0.05)
+    c.line(''.join('M%s 0L%s 600' % (num(x), num(x - 300)) for x in range(1222, 1400, 26)), NIGHT3, 1, opacity=0.05)
+    for x0 in (WIDE_X0, 800):
+        stars(c, side_rng, 14, (x0 + 10 if x0 < 0 else 820, 20, -20 if x0 < 0 else x0 + 290, 580), op=0.3, big=0.0)
     c.path(d_circle(400, 290, 250) + d_circle(400, 290, 248), mix(NIGHT3, CREAM, 0.2), fill_rule='evenodd',
            opacity=0.12)
     c.path(d_circle(400, 290, 180) + d_circle(400, 290, 179), mix(NIGHT3, CREAM, 0.2), fill_rule='evenodd',

@@ -3,7 +3,7 @@ the sports field, the shopping arcade and the rooftop."""
 import math
 import random
 
-from backdrop_kit import (W, Perspective, WOOD, bulbs, d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
+from backdrop_kit import (W, Perspective, d_treeline_from, treeline_ends, WOOD, bulbs, d_treeline, AMBER, AMBER_LT, CREAM, INK, MOSS, NIGHT0, NIGHT1, NIGHT2, NIGHT3, PLUM, ROSE, TEAL,
                           crescent, d_circle, d_ellipse, d_poly, d_rect, d_rrect, mix, moon, num, person,
                           skyline, stars, WIDE_X0, WIDE_X1)
 
@@ -203,10 +203,20 @@ def d_gull(x, y, s):
 
 def harbour(c):
     """The harbour promenade at dusk: railings, boats, the lighthouse."""
+    # Wider, the harbour goes on: more promenade, railing and lamps, a
+    # lifebuoy and the steps down to the water on the left, the far headland
+    # and a fishing boat at its mooring on the right.
+    c.painted = True
+    c.side_dusk = 0.45
     rng = random.Random(5)
+    side_rng = random.Random(505)
     horizon = 350
-    c.rect(0, 0, 800, horizon, c.vgrad(0, horizon, [(0, NIGHT0), (0.35, NIGHT1), (0.62, mix(NIGHT2, PLUM, 0.6)),
-                                                     (0.85, mix(ROSE, PLUM, 0.35)), (1, mix(AMBER, ROSE, 0.45))]))
+    sky = c.vgrad(0, horizon, [(0, NIGHT0), (0.35, NIGHT1), (0.62, mix(NIGHT2, PLUM, 0.6)),
+                               (0.85, mix(ROSE, PLUM, 0.35)), (1, mix(AMBER, ROSE, 0.45))])
+    c.rect(0, 0, 800, horizon, sky)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, horizon, sky)
+        stars(c, side_rng, 14, (x0 + 10 if x0 < 0 else 820, 20, -20 if x0 < 0 else x0 + 290, 150), op=0.55, big=0.04)
     c.glow(520, horizon, 260, 90, color=AMBER_LT, op=0.5)
     stars(c, rng, 40, (20, 20, 780, 150), op=0.55, big=0.04)
     c.circle(250, 140, 2.5, CREAM)
@@ -216,13 +226,27 @@ def harbour(c):
         c.path(d_rrect(x + 10, y + h - 3, w - 30, 3, 1.5), mix(AMBER_LT, ROSE, 0.3), opacity=0.5)
     c.path(d_gull(300, 190, 1.2) + d_gull(330, 176, 0.9) + d_gull(560, 160, 1.0), 'none',
            stroke=mix(NIGHT0, PLUM, 0.3), stroke_width=2.2, stroke_linecap='round')
+    for (x, y, w, h) in ((-250, 250, 180, 9), (860, 222, 200, 11)):
+        c.path(d_rrect(x, y, w, h, h / 2), mix(PLUM, ROSE, 0.3), opacity=0.55)
+        c.path(d_rrect(x + 10, y + h - 3, w - 30, 3, 1.5), mix(AMBER_LT, ROSE, 0.3), opacity=0.5)
+    for x, y, s_ in ((-120, 184, 1.0), (960, 170, 0.8)):
+        c.path(d_gull(x, y, s_), 'none', stroke=mix(NIGHT0, PLUM, 0.3), stroke_width=2.2, stroke_linecap='round')
+    # the far headland on the right, a light at its end
+    c.path('M%d %d Q900 306 1010 314 Q1060 318 1100 322 L1100 %d Z' % (830, horizon, horizon), mix(NIGHT2, PLUM, 0.45))
+    c.path(''.join(d_rect(side_rng.uniform(900, 1090), side_rng.uniform(326, 344), 3, 3) for _ in range(8)), AMBER_LT,
+           opacity=0.7)
 
     # far shore: hills and the town's first lights
     c.path('M0 %d Q100 300 220 318 Q300 326 360 %d Z' % (horizon, horizon), mix(NIGHT2, PLUM, 0.45))
     c.path(''.join(d_rect(rng.uniform(20, 320), rng.uniform(326, 344), 3, 3) for _ in range(18)), AMBER_LT, opacity=0.7)
     # the sea, holding the sky's colours
-    c.rect(0, horizon, 800, 130, c.vgrad(horizon, 480, [(0, mix(ROSE, PLUM, 0.45)), (0.3, mix(PLUM, NIGHT2, 0.5)),
-                                                         (1, NIGHT1)]))
+    sea = c.vgrad(horizon, 480, [(0, mix(ROSE, PLUM, 0.45)), (0.3, mix(PLUM, NIGHT2, 0.5)), (1, NIGHT1)])
+    c.rect(0, horizon, 800, 130, sea)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, horizon, 300, 130, sea)
+        c.line(''.join('M%s %sh%s' % (num(side_rng.uniform(x0 + 4, x0 + 270)), num(side_rng.uniform(horizon + 10, 470)),
+                                      num(side_rng.uniform(8, 24))) for _ in range(16)),
+               mix(NIGHT3, ROSE, 0.3), 1.3, opacity=0.45)
     shimmer = ''.join('M%s %sh%s' % (num(rng.gauss(520, 70)), num(horizon + 4 + k * 3.2), num(rng.uniform(10, 46)))
                       for k in range(36))
     c.line(shimmer, AMBER_LT, 1.6, opacity=0.45)
@@ -267,22 +291,66 @@ def harbour(c):
     c.line('M176 452 h40 M186 458 h22', AMBER_LT, 1.5, opacity=0.35)
 
     # the promenade: paving, railings, lamps and a bench
-    c.rect(0, 480, 800, 120, c.vgrad(480, 600, [(0, mix(NIGHT2, PLUM, 0.25)), (1, mix(NIGHT0, PLUM, 0.2))]))
+    harbour_beyond(c, side_rng)
+    paving = c.vgrad(480, 600, [(0, mix(NIGHT2, PLUM, 0.25)), (1, mix(NIGHT0, PLUM, 0.2))])
+    c.rect(0, 480, 800, 120, paving)
     c.rect(0, 480, 800, 8, mix(NIGHT0, PLUM, 0.3))
     c.line(''.join('M0 %sH800' % num(y) for y in (512, 546, 588)), mix(NIGHT1, NIGHT0, 0.3), 1.5, opacity=0.6)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 480, 300, 120, paving)
+        c.rect(x0, 480, 300, 8, mix(NIGHT0, PLUM, 0.3))
+        c.path(''.join(d_rect(x0, y - 0.75, 300, 1.5) for y in (512, 546, 588)), mix(NIGHT1, NIGHT0, 0.3), opacity=0.6)
+    c.line(''.join('M%s 488L%s 600' % (num(x), num(400 + (x - 400) * 1.6)) for x in range(-410, -200, 70)),
+           mix(NIGHT1, NIGHT0, 0.3), 1.5, opacity=0.6)
+    c.line(''.join('M%s 488L%s 600' % (num(x), num(400 + (x - 400) * 1.6)) for x in range(1000, 1100, 70)),
+           mix(NIGHT1, NIGHT0, 0.3), 1.5, opacity=0.6)
     c.line(''.join('M%s 488L%s 600' % (num(x), num(400 + (x - 400) * 1.6)) for x in range(-200, 1000, 70)),
            mix(NIGHT1, NIGHT0, 0.3), 1.5, opacity=0.6)
     street_lamp(c, 120, 520, 230)
     street_lamp(c, 700, 520, 230)
+    street_lamp(c, -180, 520, 230)
+    street_lamp(c, 990, 520, 230)
     rail = mix(NIGHT0, INK, 0.35)
     c.path(d_rect(0, 446, 800, 6) + d_rect(0, 470, 800, 4) + ''.join(d_rect(x, 446, 7, 76) for x in range(20, 800, 76)),
            rail)
     c.path(''.join(d_circle(x + 3.5, 444, 5.5) for x in range(20, 800, 76)), rail)
     c.line('M0 447H800', ROSE, 1.5, opacity=0.35)
+    # the railing runs on, broken on the left where the steps go down
+    left = [x for x in range(20 - 76 * 5, 0, 76) if x + 7 <= 0 and not -128 < x < -62]
+    right = list(range(856, 1100, 76))
+    c.path(d_rect(-300, 446, 172, 6) + d_rect(-300, 470, 172, 4) + d_rect(-62, 446, 62, 6) + d_rect(-62, 470, 62, 4)
+           + ''.join(d_rect(x, 446, 7, 76) for x in left), rail)
+    c.path(''.join(d_circle(x + 3.5, 444, 5.5) for x in left) + d_rect(-128, 440, 7, 82) + d_rect(-69, 440, 7, 82), rail)
+    c.path(d_rect(800, 446, 300, 6) + d_rect(800, 470, 300, 4) + ''.join(d_rect(x, 446, 7, 76) for x in right), rail)
+    c.path(''.join(d_circle(x + 3.5, 444, 5.5) for x in right), rail)
+    c.path(d_rect(-300, 446.25, 172, 1.5) + d_rect(-62, 446.25, 62, 1.5), ROSE, opacity=0.35)
+    c.path(d_rect(800, 446.25, 300, 1.5), ROSE, opacity=0.35)
     # bench facing the sea
     c.path(d_rect(330, 520, 140, 8) + d_rect(330, 500, 140, 6) + d_rect(330, 510, 140, 5) + d_rect(340, 528, 8, 30)
            + d_rect(452, 528, 8, 30) + d_rect(336, 496, 6, 34) + d_rect(458, 496, 6, 34), mix(WOOD, NIGHT0, 0.5))
     c.line('M332 501 H468', AMBER, 1.2, opacity=0.3)
+
+
+def harbour_beyond(c, rng):
+    """The harbour past the scene's edges: the steps down to the water and a
+    lifebuoy on the left, a fishing boat at its mooring on the right."""
+    step = mix(NIGHT2, PLUM, 0.3)
+    for k in range(4):
+        c.rect(-124 + k * 4, 448 + k * 8, 58 - k * 8, 8, mix(step, NIGHT0, 0.15 + k * 0.12))
+    c.path(d_circle(-230, 420, 16) + d_circle(-230, 420, 9), mix(CREAM, ROSE, 0.3), fill_rule='evenodd')
+    c.path(''.join(d_rect(-230 + dx - 3, 420 + dy - 3, 6, 6) for dx, dy in ((-12.5, 0), (12.5, 0), (0, -12.5), (0, 12.5))),
+           mix(ROSE, NIGHT1, 0.2))
+    c.rect(-232, 436, 4, 40, mix(NIGHT0, INK, 0.35))
+    # the fishing boat: hull, wheelhouse, its lamp, nets over the side
+    boat = mix(NIGHT0, PLUM, 0.3)
+    c.path('M880 430 L1030 430 L1016 452 L894 452 Z', boat)
+    c.path(d_rect(930, 404, 42, 26) + d_rect(946, 368, 4, 36) + d_rect(986, 380, 3, 50), boat)
+    c.rect(936, 410, 12, 9, AMBER_LT, opacity=0.8)
+    c.circle(948, 366, 3, AMBER_LT)
+    c.glow(948, 366, 22, color=AMBER_LT, op=0.7)
+    c.line('M987 382 L1024 430 M987 382 L900 430', mix(CREAM, PLUM, 0.45), 1.2, opacity=0.6)
+    c.line('M890 456 h60 M902 463 h34', AMBER_LT, 1.5, opacity=0.3)
+    c.line('M1030 436 Q1060 448 1080 446', mix(NIGHT0, INK, 0.3), 1.5)
 
 
 # A 3 x 5 dot-matrix face for the station board: each glyph is five rows of three dots.
@@ -510,11 +578,24 @@ def floodlight(c, x, top, base):
 
 def sports(c):
     """The campus sports hall and field under floodlights, bunting up for the fundraiser."""
+    # Wider, the field goes on: a small stand with a few people on the left,
+    # the fundraiser's tent on the right, the trees and masts all round.
+    c.painted = True
+    c.side_dusk = 0.45
     rng = random.Random(8)
-    c.rect(0, 0, 800, 330, c.vgrad(0, 330, [(0, NIGHT0), (0.6, NIGHT1), (1, mix(NIGHT2, PLUM, 0.3))]))
+    side_rng = random.Random(808)
+    sky = c.vgrad(0, 330, [(0, NIGHT0), (0.6, NIGHT1), (1, mix(NIGHT2, PLUM, 0.3))])
+    c.rect(0, 0, 800, 330, sky)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, 330, sky)
+        stars(c, side_rng, 18, (x0 + 10 if x0 < 0 else 820, 16, -20 if x0 < 0 else x0 + 290, 200), op=0.55, big=0.04)
     stars(c, rng, 50, (20, 16, 780, 200), op=0.55, big=0.04)
     # trees and the campus behind
-    c.path(d_treeline(rng, 0, 800, 340, 250, 290), mix(NIGHT0, MOSS, 0.2))
+    trees = d_treeline(rng, 0, 800, 340, 250, 290)
+    c.path(trees, mix(NIGHT0, MOSS, 0.2))
+    y_left, y_right = treeline_ends(trees)
+    c.path(d_treeline_from(side_rng, 0, WIDE_X0, 340, 250, 290, y_left), mix(NIGHT0, MOSS, 0.2))
+    c.path(d_treeline_from(side_rng, 800, WIDE_X1, 340, 250, 290, y_right), mix(NIGHT0, MOSS, 0.2))
     # the sports hall: barrel roof, a row of lit windows, open doors
     hall = mix(NIGHT2, TEAL, 0.15)
     c.path('M210 350 L210 250 Q400 196 590 250 L590 350 Z', hall)
@@ -538,6 +619,8 @@ def sports(c):
     # the field in perspective, mown stripes and markings
     grass = mix(MOSS, NIGHT1, 0.56)
     c.rect(0, 340, 800, 260, grass)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 340, 300, 260, grass)
     stripes = ''
     for k in range(-8, 9, 2):
         x0, x1 = 400 + k * 60, 400 + (k + 1) * 60
@@ -546,6 +629,9 @@ def sports(c):
     chalk = mix(CREAM, MOSS, 0.2)
     c.line('M60 372 H740 M60 372 L-170 600 M740 372 L970 600 M0 452 H800 M290 372 L276 394 H524 L510 372',
            chalk, 3, opacity=0.7, stroke_linecap='butt')
+    # the halfway line runs on to the touchlines
+    c.path(d_rect(-20.7, 450.5, 20.7, 3), chalk, opacity=0.7)
+    c.path(d_rect(800, 450.5, 20.7, 3), chalk, opacity=0.7)
     c.path(d_ellipse(400, 452, 124, 30) + d_ellipse(400, 452, 120, 27), chalk, fill_rule='evenodd', opacity=0.7)
     c.circle(400, 452, 3.5, chalk)
     # goal at the far end
@@ -557,9 +643,22 @@ def sports(c):
     track = mix(ROSE, PLUM, 0.4)
     c.path('M0 540 Q400 500 800 540 L800 600 L0 600 Z', mix(track, NIGHT1, 0.35))
     c.line('M0 556 Q400 518 800 556 M0 576 Q400 540 800 576', chalk, 2, opacity=0.5)
+
+    # the track's bend runs on past the scene, the same curve
+    def bend(x, y0, rise):
+        t = x / 800
+        return y0 - 4 * rise * t * (1 - t)
+    for xs in ([0] + [-20 * k for k in range(1, 16)], [800] + [800 + 20 * k for k in range(1, 16)]):
+        c.poly([(x, bend(x, 540, 20)) for x in xs] + [(xs[-1], 600), (xs[0], 600)], mix(track, NIGHT1, 0.35))
+        for y0, rise in ((556, 19), (576, 18)):
+            c.line('M' + ' L'.join('%s %s' % (num(x), num(bend(x, y0, rise))) for x in xs), chalk, 2, opacity=0.5,
+                   stroke_linecap='butt')
     # floodlights and the light they throw on the grass
     floodlight(c, 90, 160, 360)
     floodlight(c, 710, 160, 360)
+    floodlight(c, -210, 170, 352)
+    floodlight(c, 1010, 170, 352)
+    sports_beyond(c, side_rng)
     for x in (90, 710):
         c.poly([(x - 30, 150), (x + 30, 150), (400 + (x - 400) * 0.1 + 200, 520), (400 + (x - 400) * 0.1 - 200, 520)],
                c.vgrad(150, 520, [(0, CREAM, 0.12), (1, CREAM, 0)]))
@@ -576,6 +675,39 @@ def sports(c):
     c.line('M618 472 Q636 452 654 472', mix(TEAL, NIGHT0, 0.6), 4)
     c.rect(604, 482, 64, 5, mix(CREAM, TEAL, 0.5), opacity=0.6)
     c.solo(False)
+
+
+def sports_beyond(c, rng):
+    """The field past the scene's edges: a small stand with a few people
+    watching on the left, the fundraiser's tent and its cake table on the right."""
+    seat = mix(NIGHT2, INK, 0.3)
+    c.poly([(-280, 470), (-60, 470), (-60, 400), (-280, 340)], mix(NIGHT0, INK, 0.35))
+    for k in range(4):
+        y = 360 + k * 30
+        c.rect(-282 + k * 0, y - (3 - k) * 4, 222, 8, mix(seat, CREAM, 0.1 + k * 0.05))
+    fans = ''
+    rims = ''
+    for x, row in ((-250, 0), (-196, 1), (-150, 0), (-118, 2), (-86, 1)):
+        base = 360 + row * 30 - (3 - row) * 4
+        h = 58 * rng.uniform(0.9, 1.1)
+        fans += person(x, base, h, rng, arms=rng.random() < 0.4)
+        rims += d_circle(x - 2, base - h + h * 0.13 - 2, h * 0.13)
+    c.path(rims, TEAL, opacity=0.4)
+    c.path(fans, mix(NIGHT0, PLUM, 0.35))
+    # the tent: a peaked roof, a striped valance, a table of cakes, a string of bunting
+    c.poly([(850, 390), (1060, 390), (1040, 350), (955, 318), (870, 350)], mix(CREAM, NIGHT1, 0.55))
+    c.path(''.join(d_rect(852 + k * 26, 390, 13, 14) for k in range(8)), mix(ROSE, NIGHT1, 0.3))
+    c.rect(856, 404, 4, 76, mix(NIGHT0, INK, 0.3))
+    c.rect(1050, 404, 4, 76, mix(NIGHT0, INK, 0.3))
+    c.rect(876, 440, 160, 8, mix(CREAM, NIGHT1, 0.45))
+    c.rect(880, 448, 152, 30, mix(TEAL, NIGHT1, 0.45))
+    c.path(d_rrect(890, 424, 30, 16, 4) + d_rrect(940, 420, 26, 20, 5) + d_rrect(990, 426, 34, 14, 4),
+           mix(ROSE, CREAM, 0.3))
+    c.glow(955, 420, 110, 50, color=AMBER_LT, op=0.25)
+    cols = [ROSE, AMBER_LT, TEAL, CREAM, MOSS]
+    for k in range(8):
+        x = 858 + k * 25
+        c.poly([(x, 392), (x + 14, 392), (x + 7, 404)], mix(cols[k % 5], NIGHT1, 0.2))
 
 
 def shop_icon(c, kind, x, y, s, col):
@@ -773,8 +905,17 @@ def d_leafy(x, y, s, rng, n=7):
 
 def rooftop(c):
     """The rooftop of Chandra's block at night: string lights, plants, the city beyond."""
+    # Wider, the roof goes on: the hut over the stairs on the left, a deck
+    # chair on the right, more of the city and its lights beyond.
+    c.painted = True
+    c.side_dusk = 0.45
     rng = random.Random(10)
-    c.rect(0, 0, 800, 420, c.vgrad(0, 420, [(0, NIGHT0), (0.55, NIGHT1), (1, mix(NIGHT2, PLUM, 0.45))]))
+    side_rng = random.Random(1010)
+    sky = c.vgrad(0, 420, [(0, NIGHT0), (0.55, NIGHT1), (1, mix(NIGHT2, PLUM, 0.45))])
+    c.rect(0, 0, 800, 420, sky)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 0, 300, 420, sky)
+        stars(c, side_rng, 40, (x0 + 10 if x0 < 0 else 820, 14, -20 if x0 < 0 else x0 + 290, 300), op=0.7)
     stars(c, rng, 110, (10, 14, 790, 300), op=0.7)
     # left of the choices, above the notes, clear of every head
     c.solo(True)  # one moon in the sky, however wide
@@ -784,11 +925,17 @@ def rooftop(c):
     c.glow(200, 420, 360, 90, color=mix(AMBER, ROSE, 0.4), op=0.25)
     skyline(c, rng, -10, 810, 420, 60, 150, mix(NIGHT2, PLUM, 0.25), lit=AMBER, lit_p=0.16, wmin=30, wmax=60,
             win=(3, 4), gables=0.15, chimneys=0.2, lit_op=0.55)
+    for x0, x1 in ((WIDE_X0, -10), (810, WIDE_X1)):
+        skyline(c, side_rng, x0, x1, 420, 60, 150, mix(NIGHT2, PLUM, 0.25), lit=AMBER, lit_p=0.16, wmin=30, wmax=60,
+                win=(3, 4), gables=0.15, chimneys=0.2, lit_op=0.55)
     c.path(d_rect(138, 240, 6, 40) + d_poly([(130, 286), (152, 286), (141, 232)]), mix(NIGHT2, PLUM, 0.25))
     c.circle(141, 232, 2.5, ROSE)
     c.glow(141, 232, 10, color=ROSE, op=0.6)
     skyline(c, rng, -10, 810, 430, 20, 70, mix(NIGHT1, NIGHT0, 0.3), lit=AMBER_LT, lit_p=0.2, wmin=40, wmax=90,
             win=(5, 6), gables=0.5, lit_op=0.75)
+    for x0, x1 in ((WIDE_X0, -10), (810, WIDE_X1)):
+        skyline(c, side_rng, x0, x1, 430, 20, 70, mix(NIGHT1, NIGHT0, 0.3), lit=AMBER_LT, lit_p=0.2, wmin=40,
+                wmax=90, win=(5, 6), gables=0.5, lit_op=0.75)
     # a water tank on its stand, on the next roof
     tank = mix(NIGHT1, NIGHT0, 0.4)
     c.path(d_rect(30, 300, 110, 100) + d_rect(40, 400, 8, 30) + d_rect(122, 400, 8, 30), tank)
@@ -798,11 +945,22 @@ def rooftop(c):
     brick = mix(ROSE, PLUM, 0.5)
     c.rect(0, 410, 800, 56, mix(brick, NIGHT0, 0.55))
     c.rect(0, 404, 800, 10, mix(CREAM, NIGHT1, 0.6))
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 410, 300, 56, mix(brick, NIGHT0, 0.55))
+        c.rect(x0, 404, 300, 10, mix(CREAM, NIGHT1, 0.6))
     c.path(''.join(d_rect(x + (20 if (y // 14) % 2 else 0), y, 38, 12) for y in range(416, 462, 14)
                    for x in range(-20, 800, 40)), mix(brick, NIGHT0, 0.68))
-    c.rect(0, 466, 800, 134, c.vgrad(466, 600, [(0, mix(NIGHT2, PLUM, 0.3)), (1, mix(NIGHT0, PLUM, 0.25))]))
+    for xs in (range(-340, -20, 40), range(820, 1100, 40)):
+        c.path(''.join(d_rect(x + (20 if (y // 14) % 2 else 0), y, 38, 12) for y in range(416, 462, 14) for x in xs),
+               mix(brick, NIGHT0, 0.68))
+    deck = c.vgrad(466, 600, [(0, mix(NIGHT2, PLUM, 0.3)), (1, mix(NIGHT0, PLUM, 0.25))])
+    c.rect(0, 466, 800, 134, deck)
+    for x0 in (WIDE_X0, 800):
+        c.rect(x0, 466, 300, 134, deck)
     c.line(''.join('M%s 466L%s 600' % (num(x), num(400 + (x - 400) * 1.8)) for x in range(-240, 1100, 80)) +
            'M0 500H800 M0 544H800', mix(NIGHT1, NIGHT0, 0.3), 2, opacity=0.6)
+    for x0 in (WIDE_X0, 800):
+        c.path(''.join(d_rect(x0, y - 1, 300, 2) for y in (500, 544)), mix(NIGHT1, NIGHT0, 0.3), opacity=0.6)
 
     # string lights from pole to pole
     pole = mix(NIGHT0, INK, 0.3)
@@ -812,6 +970,11 @@ def rooftop(c):
     bulbs(c, 30, 152, 400, 140, 34, 10, [AMBER_LT])
     bulbs(c, 400, 140, 770, 152, 34, 10, [AMBER_LT])
     bulbs(c, 30, 200, 770, 200, 60, 22, [AMBER_LT], r=3.5, glow=20, op=0.45)
+    for x0, x1 in ((-270, -50), (850, 1080)):
+        c.rect(x0 - 3, 158, 6, 312, pole)
+        c.rect(x1 - 3, 146, 6, 324, pole)
+        bulbs(c, x0, 160, x1, 148, 30, 6, [AMBER_LT])
+    rooftop_beyond(c)
 
     # plants in pots and a planter box
     plant = mix(MOSS, NIGHT1, 0.3)
@@ -853,6 +1016,27 @@ def rooftop(c):
     c.rect(423, 515, 14, 20, AMBER_LT)
     c.path(d_rect(446, 526, 10, 14) + d_rect(470, 528, 10, 12), CREAM, opacity=0.85)
 
+
+def rooftop_beyond(c):
+    """The roof past the scene's edges: the hut over the stairs, its door
+    ajar on the light, on the left; a deck chair and a watering can on the right."""
+    hut = mix(NIGHT1, NIGHT0, 0.35)
+    c.rect(-250, 330, 170, 140, hut)
+    c.poly([(-262, 332), (-68, 332), (-76, 318), (-254, 318)], mix(NIGHT0, INK, 0.3))
+    c.rect(-200, 370, 56, 100, mix(AMBER_LT, NIGHT1, 0.35))
+    c.poly([(-200, 370), (-176, 376), (-176, 470), (-200, 470)], mix(WOOD, NIGHT0, 0.35))
+    c.poly([(-200, 470), (-144, 470), (-120, 520), (-214, 520)], AMBER_LT, opacity=0.12)
+    c.circle(-172, 352, 5, AMBER_LT)
+    c.glow(-172, 354, 60, 40, color=AMBER_LT, op=0.45)
+    # the deck chair, striped, and the watering can
+    frame = mix(WOOD, NIGHT0, 0.3)
+    c.line('M900 560 L940 470 M960 560 L930 500 M906 530 H968', frame, 5)
+    c.poly([(918, 470), (954, 474), (990, 548), (946, 552)], mix(TEAL, NIGHT1, 0.35))
+    c.path(''.join(d_poly([(926 + k * 14, 471 + k * 1.2), (933 + k * 14, 472 + k * 1.2), (973 + k * 8, 550 - k * 0.4),
+                           (966 + k * 8, 550 - k * 0.4)]) for k in range(3)), mix(CREAM, TEAL, 0.4), opacity=0.6)
+    c.path(d_rrect(1020, 540, 36, 32, 6) + d_poly([(1054, 548), (1082, 530), (1084, 536), (1056, 556)]),
+           mix(MOSS, NIGHT1, 0.4))
+    c.line('M1026 540 Q1038 522 1050 540', mix(MOSS, NIGHT0, 0.5), 3)
 
 
 OUTSIDE = {

@@ -395,12 +395,13 @@ def lounge_beyond(c, on_side):
     for col, d in boxes.items():
         c.path(d, mix(col, NIGHT1, 0.45))
     # the floor lamp
-    c.glow(-40, 250, 110, 170, color=AMBER, op=0.3)
-    c.ellipse(-40, 560, 26, 6, mix(NIGHT0, INK, 0.3))
-    c.rect(-43, 250, 6, 310, mix(NIGHT2, INK, 0.3))
-    c.poly([(-68, 250), (-12, 250), (-22, 212), (-58, 212)], mix(AMBER, ROSE, 0.3))
-    c.ellipse(-40, 250, 28, 4, AMBER_LT)
-    c.glow(-40, 254, 50, 24, color=AMBER_LT, op=0.6)
+    # its light stays this side of the scene's edge
+    c.glow(-62, 250, 60, 170, color=AMBER, op=0.3)
+    c.ellipse(-62, 560, 26, 6, mix(NIGHT0, INK, 0.3))
+    c.rect(-65, 250, 6, 310, mix(NIGHT2, INK, 0.3))
+    c.poly([(-90, 250), (-34, 250), (-44, 212), (-80, 212)], mix(AMBER, ROSE, 0.3))
+    c.ellipse(-62, 250, 28, 4, AMBER_LT)
+    c.glow(-62, 254, 50, 24, color=AMBER_LT, op=0.6)
     # a poster on the side wall, its edges along the wall's lines
     def slant(x, y):
         # the height y at the scene's edge, carried along the wall toward its vanishing point
@@ -447,23 +448,25 @@ def cafe(c):
         c.rect(x0, 0, 300, 600, wall)
     # bricks as one shadow tone
     bricks = []
-    side_bricks = []
+    side_bricks = [[], []]
     for row in range(0, 24):
         y = 96 + row * 14
         off = 0 if row % 2 else 20
         for x in range(-off, 800, 40):
             bricks.append(d_rect(x + 1, y + 1, 38, 12))
         # beyond the edges, clear of the bricks the scene cuts there
-        side_bricks += [d_rect(x + 1, y + 1, 38, 12) for x in range(-off - 320, -off - 40 + 1, 40)]
-        side_bricks += [d_rect(x + 1, y + 1, 38, 12) for x in range(800 + off, 1100, 40)]
+        side_bricks[0] += [d_rect(x + 1, y + 1, 38, 12) for x in range(-off - 320, -off - 40 + 1, 40)]
+        side_bricks[1] += [d_rect(x + 1, y + 1, 38, 12) for x in range(800 + off, 1100, 40)]
     c.path(''.join(bricks), mix(brick, NIGHT1, 0.55), opacity=0.7)
-    c.path(''.join(side_bricks), mix(brick, NIGHT1, 0.55), opacity=0.7)
+    for side in side_bricks:
+        c.path(''.join(side), mix(brick, NIGHT1, 0.55), opacity=0.7)
     # ceiling and beams
     c.rect(0, 0, 800, 96, mix(NIGHT0, INK, 0.3))
     for x0 in (WIDE_X0, 800):
         c.rect(x0, 0, 300, 96, mix(NIGHT0, INK, 0.3))
     c.path(''.join(d_rect(x, 0, 26, 96) for x in (40, 250, 524, 734)), mix(WOOD, NIGHT0, 0.55))
-    c.path(''.join(d_rect(x, 0, 26, 96) for x in (-190, 950)), mix(WOOD, NIGHT0, 0.55))
+    for x in (-190, 950):
+        c.rect(x, 0, 26, 96, mix(WOOD, NIGHT0, 0.55))
     c.rect(0, 86, 800, 14, mix(WOOD, NIGHT0, 0.45))
     for x0 in (WIDE_X0, 800):
         c.rect(x0, 86, 300, 14, mix(WOOD, NIGHT0, 0.45))
@@ -715,17 +718,17 @@ def party(c):
         c.path(rims, ROSE if base != 510 else TEAL, opacity=0.45)
         c.path(d, col)
         # the crowd beyond the scene's edges, none of them cut by it
-        d = ''
-        rims = ''
         for x0, x1 in ((WIDE_X0 + 10, -h * 0.42), (800 + h * 0.42, WIDE_X1 - 10)):
+            d = ''
+            rims = ''
             x = x0 + side_rng.uniform(0, sp * 0.5)
             while x < x1:
                 hh = h * side_rng.uniform(0.85, 1.15)
                 d += person(x, base + side_rng.uniform(-6, 6), hh, side_rng, arms=side_rng.random() < 0.35)
                 rims += d_circle(x - 2, base - hh + hh * 0.13 - 2, hh * 0.13)
                 x += sp * side_rng.uniform(0.8, 1.25)
-        c.path(rims, ROSE if base != 510 else TEAL, opacity=0.45)
-        c.path(d, col)
+            c.path(rims, ROSE if base != 510 else TEAL, opacity=0.45)
+            c.path(d, col)
 
 
 def party_beyond(c, rng, wall):
