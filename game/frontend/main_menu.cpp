@@ -81,7 +81,7 @@ void button_continue::on_press(world& w)
     }
 }
 
-void button_continue::sprites_ahead(const world& w, std::vector<std::string>& out) const
+void button_continue::sprites_ahead(const world& w, std::vector<sprite_image>& out) const
 {
     const auto next = w.scene_sprites(continue_scene(game_store(w).current_chapter));
     out.insert(out.end(), next.begin(), next.end());

@@ -32,7 +32,7 @@ class button_continue final : public fading_button {
 public:
     void on_press(world& w) override;
     // The saved chapter's scene is the likeliest next one.
-    void sprites_ahead(const world& w, std::vector<std::string>& out) const override;
+    void sprites_ahead(const world& w, std::vector<sprite_image>& out) const override;
 };
 
 class button_quit final : public fading_button {

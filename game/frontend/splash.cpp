@@ -30,7 +30,7 @@ void splash::on_timer(world& w, int index)
     w.sound().play(index == music_timer ? sounds::bgm_vantor : sounds::sfx_vantor, false);
 }
 
-void splash::sprites_ahead(const world& w, std::vector<std::string>& out) const
+void splash::sprites_ahead(const world& w, std::vector<sprite_image>& out) const
 {
     const auto next = w.scene_sprites("myroom_title");
     out.insert(out.end(), next.begin(), next.end());
@@ -129,7 +129,7 @@ void title::on_tick(world&)
     }
 }
 
-void title::sprites_ahead(const world& w, std::vector<std::string>& out) const
+void title::sprites_ahead(const world& w, std::vector<sprite_image>& out) const
 {
     const auto next = w.scene_sprites("myroom_mainmenu");
     out.insert(out.end(), next.begin(), next.end());

@@ -15,7 +15,7 @@ public:
     void on_tick(world& w) override;
     void on_draw(world& w, canvas& c) override;
     void on_timer(world& w, int index) override;
-    void sprites_ahead(const world& w, std::vector<std::string>& out) const override;
+    void sprites_ahead(const world& w, std::vector<sprite_image>& out) const override;
     void on_release_anywhere(world& w) override;
     void on_key(world& w, int code) override;
     std::optional<area> press_area(const world&) const override { return std::nullopt; }
@@ -53,7 +53,7 @@ public:
     void on_tick(world& w) override;
     void on_press_anywhere(world& w) override;
     void on_key(world& w, int code) override;
-    void sprites_ahead(const world& w, std::vector<std::string>& out) const override;
+    void sprites_ahead(const world& w, std::vector<sprite_image>& out) const override;
 
     int grow = 0;
 };

@@ -4,9 +4,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ml {
+
+// One image of a sprite, as a back-end rasterizes it: a look or an animation's frame.
+struct sprite_image {
+    std::string name;
+    int image = 0;
+    sprite_image(std::string sprite, int index = 0) : name(std::move(sprite)), image(index) {}
+    bool operator==(const sprite_image&) const = default;
+};
 
 class world;
 class canvas;
@@ -58,9 +67,9 @@ public:
     // the others get none, and their timers and per-tick updates stand still.
     virtual bool is_modal() const { return false; }
 
-    // Sprites this object will likely draw soon (what the next taps or the next
-    // scene show), so that a back-end can rasterize them ahead and let go of the rest.
-    virtual void sprites_ahead(const world&, std::vector<std::string>&) const {}
+    // Sprites this object draws now or will likely draw soon (what the next taps
+    // or the next scene show), so that a back-end can rasterize them ahead and let go of the rest.
+    virtual void sprites_ahead(const world&, std::vector<sprite_image>&) const {}
 
     // The area a press must land in; by default the current image's box.
     virtual std::optional<area> press_area(const world& w) const;

@@ -146,9 +146,9 @@ std::vector<const object*> world::objects() const
     return out;
 }
 
-std::vector<std::string> world::sprites_ahead() const
+std::vector<sprite_image> world::sprites_ahead() const
 {
-    std::vector<std::string> out;
+    std::vector<sprite_image> out;
     if (!m_backdrop.empty()) {
         out.push_back(m_backdrop);
     }
@@ -163,10 +163,10 @@ std::vector<std::string> world::sprites_ahead() const
         }
     }
     // Keep the first mention: the order is the order of need.
-    std::vector<std::string> once;
-    for (std::string& name : out) {
-        if (std::find(once.begin(), once.end(), name) == once.end()) {
-            once.push_back(std::move(name));
+    std::vector<sprite_image> once;
+    for (sprite_image& s : out) {
+        if (std::find(once.begin(), once.end(), s) == once.end()) {
+            once.push_back(std::move(s));
         }
     }
     return once;

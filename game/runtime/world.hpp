@@ -121,8 +121,8 @@ public:
     std::vector<const object*> objects() const;
 
     // What a back-end should keep drawable: the backdrop, the live objects'
-    // sprites and what they expect to draw soon, each name once.
-    std::vector<std::string> sprites_ahead() const;
+    // sprites and what they draw now or expect to draw soon, each image once.
+    std::vector<sprite_image> sprites_ahead() const;
     // What a scene shows on entry: its backdrop and the sprites named after its
     // objects' kinds (spr_KIND, the game's naming), those that exist.
     std::vector<std::string> scene_sprites(std::string_view scene) const;

@@ -352,18 +352,27 @@ void chapter_runner::note_reading(world& w, const story_step& step)
     m_noted_frame = s.current_frame;
 }
 
-void chapter_runner::sprites_ahead(const world& w, std::vector<std::string>& out) const
+void chapter_runner::sprites_ahead(const world& w, std::vector<sprite_image>& out) const
 {
     // A few taps ahead: enough for the next backdrop to be ready when it is called for.
     constexpr int lookahead = 4;
+    // The player's portrait in the look chosen, as draw_character draws it.
+    const auto add_portrait = [&](const std::string& speaker) {
+        if (const cast_member* m = find_cast(speaker)) {
+            const std::string sprite(m->sprite);
+            out.emplace_back(sprite, m->is_player() ? look_image(game_store(w).player_look, w.assets().image_count(sprite)) : 0);
+        }
+    };
     const auto add_line = [&](const story_line& line) {
         if (line.backdrop) {
             out.push_back(backdrop_sprite(*line.backdrop));
         }
-        if (const cast_member* m = find_cast(line.speaker)) {
-            out.emplace_back(m->sprite);
-        }
+        add_portrait(line.speaker);
     };
+    // The line on screen first: its portrait stays while the next ones are made.
+    if (game_store(w).current_frame > 0) {
+        add_portrait(character);
+    }
     const int now = static_cast<int>(game_store(w).current_frame);
     for (int f = now; f < now + lookahead; ++f) {
         if (const frame_entry* e = m_script.tap_at(f)) {
@@ -391,9 +400,7 @@ void chapter_runner::sprites_ahead(const world& w, std::vector<std::string>& out
             }
         }
         if (const reply_frame* r = m_script.reply_at(f)) {
-            if (const cast_member* m = find_cast(r->speaker)) {
-                out.emplace_back(m->sprite);
-            }
+            add_portrait(r->speaker);
         }
     }
 }

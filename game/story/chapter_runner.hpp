@@ -51,7 +51,7 @@ public:
     void on_wheel(world& w, int steps) override;
     void on_draw(world& w, canvas& c) override;
     // The backdrops and portraits of the next few entries, and the next scene near the end.
-    void sprites_ahead(const world& w, std::vector<std::string>& out) const override;
+    void sprites_ahead(const world& w, std::vector<sprite_image>& out) const override;
     std::optional<area> press_area(const world&) const override { return std::nullopt; }
 
     // A choice button's press (its option's index), or Confirm's at the look chooser (0).

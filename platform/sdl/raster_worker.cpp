@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace ml {
 
 #if ML_RASTER_THREAD
@@ -52,7 +55,8 @@ void raster_worker::restart(std::vector<job> jobs, std::size_t budget_bytes)
         }
         m_jobs.clear();
         for (job& j : jobs) {
-            if (m_ready.count(j.id) == 0) {
+            // One being drawn now is kept when done: queued again it would be drawn twice.
+            if (m_ready.count(j.id) == 0 && m_drawing != j.id) {
                 m_jobs.push_back(std::move(j));
             }
         }
@@ -99,9 +103,14 @@ void raster_worker::make(const job& j, std::unique_lock<std::mutex>& lock)
     m_drawing = j.id;
     lock.unlock();
     SDL_Surface* s = nullptr;
+    const Uint64 t0 = SDL_GetPerformanceCounter();
     if (SDL_RWops* rw = SDL_RWFromFile(j.path.c_str(), "rb")) {
         s = IMG_LoadSizedSVG_RW(rw, j.width, j.height);
         SDL_RWclose(rw);
+    }
+    if (std::getenv("ML_TRACE_RASTER") != nullptr) {
+        std::fprintf(stderr, "ahead %s %dx%d %.1f ms\n", j.path.c_str(), j.width, j.height,
+                     1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - t0) / static_cast<double>(SDL_GetPerformanceFrequency()));
     }
     lock.lock();
     m_drawing.reset();

@@ -27,7 +27,8 @@ namespace ml {
 // Only pixels are made here; textures stay on the drawing thread.
 class raster_worker {
 public:
-    using key = std::tuple<std::string, int, int>; // sprite, image, width in pixels
+    // sprite, image, width in pixels; a picture for beyond the scene is its file, image -1
+    using key = std::tuple<std::string, int, int>;
     struct job {
         key id;
         std::string path;

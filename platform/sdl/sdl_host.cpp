@@ -474,10 +474,6 @@ bool sdl_host::present(bool force)
     m_shown = m_frame.calls();
     m_card_shown = m_ads.card_visible;
     m_dirty = false;
-    if (m_world->scene() != m_painted_scene) {
-        m_painted_scene = m_world->scene();
-        m_painter.scene_changed();
-    }
     m_painter.keep_ahead(m_world->sprites_ahead());
     render();
     SDL_RenderPresent(m_window.renderer());

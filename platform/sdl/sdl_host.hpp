@@ -171,7 +171,6 @@ private:
     // The one finger a tap is read from: a second finger down meanwhile is not a second tap.
     std::optional<SDL_FingerID> m_finger;
     std::uint64_t m_presents = 0;
-    std::string m_painted_scene; // the scene of the last present
     std::uint64_t m_last_counter = 0; // when run_frame last counted time; 0 before its first call
     frame_clock m_clock;
 };

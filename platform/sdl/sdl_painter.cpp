@@ -112,11 +112,12 @@ void sdl_painter::update_layout_for(int w, int h)
     }
     const bool rescaled = scale != m_scale || m_frame == 0;
     m_scale = scale;
-    if (rescaled) {
-        prefetch();
-    }
+    const bool had_margins = has_margins();
     m_offset_x = (static_cast<float>(w) - static_cast<float>(scene_w) * m_scale) / 2;
     m_offset_y = (static_cast<float>(h) - static_cast<float>(scene_h) * m_scale) / 2;
+    if (rescaled || had_margins != has_margins()) {
+        prefetch();
+    }
 }
 
 SDL_FPoint sdl_painter::to_scene(float px, float py) const
@@ -235,48 +236,84 @@ double sdl_painter::measure(const std::string& font_name, const std::string& tex
 void sdl_painter::prefetch()
 {
     // In the order the game needs them, then those named lately; what is already a texture needs nothing.
-    std::vector<std::string> names = m_ahead;
-    for (const auto& [name, when] : m_named) {
-        if (std::find(names.begin(), names.end(), name) == names.end()) {
-            names.push_back(name);
+    std::vector<sprite_image> names = m_ahead;
+    for (const auto& [named, when] : m_named) {
+        const sprite_image n(named.first, named.second);
+        if (std::find(names.begin(), names.end(), n) == names.end()) {
+            names.push_back(n);
         }
     }
     std::vector<raster_worker::job> jobs;
-    for (const std::string& name : names) {
-        const sprite_asset* s = m_assets.sprite(name);
-        if (s == nullptr) {
+    const auto beyond_job = [&](const std::string& file, int width, int height) {
+        const bool made = std::any_of(m_beyond.begin(), m_beyond.end(), [&](const beyond_picture& b) {
+            return b.file == file && b.width == width && b.height == height;
+        });
+        if (!made) {
+            jobs.push_back({{file, -1, width}, (m_assets.root() / file).string(), width, height});
+        }
+    };
+    for (const sprite_image& n : names) {
+        const sprite_asset* s = m_assets.sprite(n.name);
+        if (s == nullptr || s->files.empty()) {
             continue;
         }
-        // The first image only: the others of a look or an animation are small or
-        // seldom all shown, and rasterize when first drawn.
+        const std::string& file = s->files[static_cast<std::size_t>(std::max(0, n.image)) % s->files.size()];
         const auto [pw, ph] = raster_size(*s, m_scale);
-        if (s->files.front().ends_with(".svg") && m_sprites.count({name, 0, 4}) == 0) {
-            jobs.push_back({{name, 0, pw}, (m_assets.root() / s->files.front()).string(), pw, ph});
+        if (file.ends_with(".svg") && m_sprites.count({n.name, n.image, 4}) == 0) {
+            jobs.push_back({{n.name, n.image, pw}, (m_assets.root() / file).string(), pw, ph});
+        }
+        // A backdrop in a window wider or taller than the scene brings its pictures for the rest.
+        if (s->role == asset_role::backdrop && has_margins()) {
+            if (file.ends_with(".svg")) {
+                beyond_job(file, beyond_blur_w, beyond_blur_h);
+            }
+            if (const auto wide = wide_size(*s)) {
+                beyond_job(s->wide_file, std::get<0>(*wide), std::get<1>(*wide));
+            }
         }
     }
     m_worker.restart(std::move(jobs), 64u << 20);
 }
 
-void sdl_painter::keep_ahead(const std::vector<std::string>& sprites)
+void sdl_painter::release_unneeded()
+{
+    // What is neither named nor on screen: the latest drawn of it stay, within a few
+    // backdrops' worth of pixels, so that a chapter going back to a place seldom draws it again.
+    constexpr std::size_t spare_bytes = 16u << 20;
+    std::vector<std::map<sprite_key, texture>::iterator> spare;
+    for (auto it = m_sprites.begin(); it != m_sprites.end(); ++it) {
+        const auto& [name, image, bucket] = it->first;
+        if (bucket == 4 && m_named.count({name, image}) == 0 && it->second.used < m_frame) {
+            spare.push_back(it);
+        }
+    }
+    std::sort(spare.begin(), spare.end(), [](const auto& a, const auto& b) { return a->second.used > b->second.used; });
+    std::size_t kept = 0;
+    for (const auto& it : spare) {
+        const std::size_t bytes = static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4;
+        if (kept + bytes <= spare_bytes) {
+            kept += bytes;
+            continue;
+        }
+        if (it->second.tex != nullptr) {
+            SDL_DestroyTexture(it->second.tex);
+        }
+        m_sprites.erase(it);
+    }
+}
+
+void sdl_painter::keep_ahead(const std::vector<sprite_image>& sprites)
 {
     if (sprites == m_ahead) {
         return;
     }
     m_ahead = sprites;
     constexpr std::uint64_t keep_frames = 8;
-    for (const std::string& name : m_ahead) {
-        m_named[name] = m_frame;
+    for (const sprite_image& n : m_ahead) {
+        m_named[{n.name, n.image}] = m_frame;
     }
     std::erase_if(m_named, [&](const auto& n) { return m_frame - n.second > keep_frames; });
-    for (auto it = m_sprites.begin(); it != m_sprites.end();) {
-        // A chapter comes back to its backdrops and portraits: what the scene drew stays with it.
-        if (m_named.count(std::get<0>(it->first)) == 0 && it->second.used < m_scene_start) {
-            SDL_DestroyTexture(it->second.tex);
-            it = m_sprites.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    release_unneeded();
     prefetch();
 }
 

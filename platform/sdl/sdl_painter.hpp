@@ -2,6 +2,7 @@
 
 #include "game/runtime/asset_catalog.hpp"
 #include "game/runtime/draw_list.hpp"
+#include "game/runtime/object.hpp"
 #include "platform/sdl/font_chain.hpp"
 #include "platform/sdl/raster_worker.hpp"
 
@@ -49,11 +50,10 @@ public:
     SDL_FRect scene_rect(double x1, double y1, double x2, double y2) const;
     // Width in scene pixels of a text in a font (for the name prompt's caret).
     double measure(const std::string& font, const std::string& text);
-    // What to keep drawable: the sprites the game names ahead. Those named are
-    // rasterized ahead on the worker; sprites neither named nor drawn lately are let go.
-    void keep_ahead(const std::vector<std::string>& sprites);
-    // A new scene: what the last one drew may go once it is neither named nor drawn.
-    void scene_changed() { m_scene_start = m_frame; }
+    // What to keep drawable: the sprite images the game names (what is shown and
+    // what the next taps show). Those named are rasterized ahead on the worker, with
+    // a backdrop's pictures for beyond the scene; of the rest, only the latest few stay.
+    void keep_ahead(const std::vector<sprite_image>& sprites);
     // Lets go of texts, enlarged sprites and fallback fonts not drawn lately.
     void trim_caches();
     // Fonts that could not be opened (a file still downloading) are tried again,
@@ -88,10 +88,20 @@ private:
     void draw_text(const draw_call& c);
     void draw_rect(const draw_call& c, bool rounded);
     void prefetch();
+    // Lets go of sprites neither named nor drawn in the last frame, but the latest few.
+    void release_unneeded();
+    // Pixel size of a backdrop's wide picture beyond the scene, and its size in scene pixels.
+    std::optional<std::tuple<int, int, double, double>> wide_size(const sprite_asset& s) const;
+    // Whether the window shows anything beyond the scene.
+    bool has_margins() const { return m_offset_x >= 0.5f || m_offset_y >= 0.5f; }
     // A picture for beyond the scene (the blur, a wide picture), kept by file and pixel size.
     SDL_Texture* beyond_texture(const std::string& file, int width, int height);
     void fill_polygon(const std::vector<SDL_FPoint>& points, SDL_Colour colour);
     void stroke_polygon(const std::vector<SDL_FPoint>& points, float width, SDL_Colour colour);
+
+    // The blur beyond the scene is the backdrop drawn this small and stretched back up.
+    static constexpr int beyond_blur_w = 24;
+    static constexpr int beyond_blur_h = 18;
 
     SDL_Renderer* m_renderer;
     const asset_catalog& m_assets;
@@ -104,11 +114,10 @@ private:
     float m_offset_y = 0;
     std::uint64_t m_frame = 0;
     std::map<std::pair<std::string, int>, open_font> m_fonts;
-    std::vector<std::string> m_ahead;
-    std::uint64_t m_scene_start = 0; // the frame the current scene began on
-    // When each sprite was last named ahead: one that drops out of the list for a tap
+    std::vector<sprite_image> m_ahead;
+    // When each sprite image was last named: one that drops out of the list for a tap
     // or two (a chapter's lookahead slides past it and back) is kept meanwhile.
-    std::map<std::string, std::uint64_t, std::less<>> m_named;
+    std::map<std::pair<std::string, int>, std::uint64_t> m_named;
     std::map<sprite_key, texture> m_sprites;
     std::map<text_key, texture> m_texts;
     raster_worker m_worker;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace ml {
 
@@ -14,9 +16,6 @@ namespace {
 
 constexpr double scene_w = 800;
 constexpr double scene_h = 600;
-// The blur is the backdrop drawn this small and stretched back up.
-constexpr int blur_w = 24;
-constexpr int blur_h = 18;
 // How dark the blurred edges are beside the scene (of 255).
 constexpr Uint8 blur_light = 120;
 constexpr std::size_t beyond_kept = 4;
@@ -34,6 +33,32 @@ std::optional<std::pair<double, double>> svg_file_size(const std::filesystem::pa
 
 } // namespace
 
+std::optional<std::tuple<int, int, double, double>> sdl_painter::wide_size(const sprite_asset& s) const
+{
+    if (s.wide_file.empty()) {
+        return std::nullopt;
+    }
+    double ww = s.wide_width;
+    double wh = s.wide_height;
+    if (ww <= 0 || wh <= 0) {
+        // Not read at start (a file still on its way): its size comes with it.
+        if (const auto size = svg_file_size(m_assets.root() / s.wide_file)) {
+            ww = size->first;
+            wh = size->second;
+        }
+    }
+    if (ww <= 0 || wh <= 0) {
+        return std::nullopt;
+    }
+    // Beyond the scene the picture need not be as sharp as in it: half the scene's raster is plenty.
+    const double raster = std::max(0.25, static_cast<double>(m_scale) * 0.5);
+    const double largest = std::max(ww, wh) * raster;
+    const double fit = largest > m_max_texture ? m_max_texture / largest : 1.0;
+    const int pw = std::max(1, static_cast<int>(std::lround(ww * raster * fit)));
+    const int ph = std::max(1, static_cast<int>(std::lround(wh * raster * fit)));
+    return std::tuple{pw, ph, ww, wh};
+}
+
 SDL_Texture* sdl_painter::beyond_texture(const std::string& file, int width, int height)
 {
     for (beyond_picture& b : m_beyond) {
@@ -44,12 +69,21 @@ SDL_Texture* sdl_painter::beyond_texture(const std::string& file, int width, int
     }
     beyond_picture b{file, width, height, nullptr, m_frame};
     const auto path = (m_assets.root() / file).string();
-    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-        if (SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height)) {
-            b.tex = SDL_CreateTextureFromSurface(m_renderer, surface);
-            SDL_FreeSurface(surface);
+    const Uint64 t0 = SDL_GetPerformanceCounter();
+    SDL_Surface* surface = m_worker.take({file, -1, width});
+    if (surface == nullptr) {
+        if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+            surface = IMG_LoadSizedSVG_RW(rw, width, height);
+            SDL_RWclose(rw);
         }
-        SDL_RWclose(rw);
+    }
+    if (surface != nullptr) {
+        b.tex = SDL_CreateTextureFromSurface(m_renderer, surface);
+        SDL_FreeSurface(surface);
+    }
+    if (std::getenv("ML_TRACE_RASTER") != nullptr) {
+        std::fprintf(stderr, "beyond %s %dx%d %.1f ms\n", file.c_str(), width, height,
+                     1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - t0) / static_cast<double>(SDL_GetPerformanceFrequency()));
     }
     if (b.tex != nullptr) {
         SDL_SetTextureBlendMode(b.tex, SDL_BLENDMODE_BLEND);
@@ -123,7 +157,7 @@ void sdl_painter::paint_beyond(const std::vector<draw_call>& calls)
         const std::string& file = s->files[static_cast<std::size_t>(back->image) % s->files.size()];
         const Uint8 alpha = static_cast<Uint8>(std::lround(std::clamp(back->opacity, 0.0, 1.0) * 255));
         // A darkened blur of the backdrop, mirrored at each edge so that its colours run on from the scene's.
-        if (SDL_Texture* blur = file.ends_with(".svg") ? beyond_texture(file, blur_w, blur_h) : nullptr) {
+        if (SDL_Texture* blur = file.ends_with(".svg") ? beyond_texture(file, beyond_blur_w, beyond_blur_h) : nullptr) {
             SDL_SetTextureColorMod(blur, blur_light, blur_light, blur_light);
             SDL_SetTextureAlphaMod(blur, alpha);
             each_margin([&] {
@@ -141,29 +175,13 @@ void sdl_painter::paint_beyond(const std::vector<draw_call>& calls)
             });
         }
         // The wide picture of the same place where there is one, over the blur.
-        if (!s->wide_file.empty()) {
-            double ww = s->wide_width;
-            double wh = s->wide_height;
-            if (ww <= 0 || wh <= 0) {
-                // Not read at start (a file still on its way): its size comes with it.
-                if (const auto size = svg_file_size(m_assets.root() / s->wide_file)) {
-                    ww = size->first;
-                    wh = size->second;
-                }
-            }
-            if (ww > 0 && wh > 0) {
-                // Beyond the scene the picture need not be as sharp as in it: half the scene's raster is plenty.
-                const double raster = std::max(0.25, static_cast<double>(m_scale) * 0.5);
-                const double largest = std::max(ww, wh) * raster;
-                const double fit = largest > m_max_texture ? m_max_texture / largest : 1.0;
-                const int pw = std::max(1, static_cast<int>(std::lround(ww * raster * fit)));
-                const int ph = std::max(1, static_cast<int>(std::lround(wh * raster * fit)));
-                if (SDL_Texture* wide = beyond_texture(s->wide_file, pw, ph)) {
-                    SDL_SetTextureColorMod(wide, 255, 255, 255);
-                    SDL_SetTextureAlphaMod(wide, alpha);
-                    const SDL_FRect at = scene_rect(-(ww - s->width) / 2, 0, s->width + (ww - s->width) / 2, wh);
-                    each_margin([&] { SDL_RenderCopyF(m_renderer, wide, nullptr, &at); });
-                }
+        if (const auto size = wide_size(*s)) {
+            const auto [pw, ph, ww, wh] = *size;
+            if (SDL_Texture* wide = beyond_texture(s->wide_file, pw, ph)) {
+                SDL_SetTextureColorMod(wide, 255, 255, 255);
+                SDL_SetTextureAlphaMod(wide, alpha);
+                const SDL_FRect at = scene_rect(-(ww - s->width) / 2, 0, s->width + (ww - s->width) / 2, wh);
+                each_margin([&] { SDL_RenderCopyF(m_renderer, wide, nullptr, &at); });
             }
         }
     }
