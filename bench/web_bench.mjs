@@ -17,9 +17,10 @@
 //   worst_tap_ms             the game only: the slowest touch-to-new-frame of the taps
 import { Browser } from '../tests/web/cdp.mjs';
 import { phonePage, game } from '../tests/web/phone.mjs';
+import { contentType, compresses, takes } from '../tools/web/serve.mjs';
 import { createServer } from 'node:http';
 import { readFileSync, readdirSync, statSync, writeFileSync, mkdirSync } from 'node:fs';
-import { resolve, extname, sep, join } from 'node:path';
+import { resolve, sep, join } from 'node:path';
 import { brotliCompressSync, constants as zc } from 'node:zlib';
 
 const args = process.argv.slice(2);
@@ -41,14 +42,6 @@ if (sites.length < 2 || !Number.isInteger(runs) || runs < 1) {
 }
 mkdirSync(outDir, { recursive: true });
 
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.css': 'text/css',
-  '.webmanifest': 'application/manifest+json', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
-  '.png': 'image/png', '.svg': 'image/svg+xml', '.ttf': 'font/ttf', '.otf': 'font/otf', '.ogg': 'audio/ogg',
-  '.txt': 'text/plain', '.ini': 'text/plain', '.json': 'application/json',
-};
-// Already compressed formats go as they are.
-const keep = new Set(['.ogg', '.png', '.br', '.gz', '.zip']);
 const brotliCache = new Map();
 
 // A static server on 127.0.0.1 that counts the bytes it sends; with `brotli`, it
@@ -81,8 +74,8 @@ function serve(dir, brotli) {
       return;
     }
     let body = readFileSync(file);
-    const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
-    if (brotli && !keep.has(extname(file)) && /\bbr\b/.test(req.headers['accept-encoding'] || '')) {
+    const headers = { 'Content-Type': contentType(file), 'Cache-Control': 'no-cache' };
+    if (brotli && compresses(file) && takes(String(req.headers['accept-encoding'] || ''), 'br')) {
       const key = `${file}:${st.mtimeMs}:${st.size}`;
       if (!brotliCache.has(key)) {
         brotliCache.set(key, brotliCompressSync(body, { params: { [zc.BROTLI_PARAM_QUALITY]: 11, [zc.BROTLI_PARAM_SIZE_HINT]: body.length } }));
@@ -236,7 +229,7 @@ function precompress(dir) {
   for (const e of readdirSync(dir, { withFileTypes: true })) {
     const file = join(dir, e.name);
     if (e.isDirectory()) precompress(file);
-    else if (e.isFile() && !keep.has(extname(file))) {
+    else if (e.isFile() && compresses(file)) {
       const st = statSync(file);
       const body = readFileSync(file);
       brotliCache.set(`${file}:${st.mtimeMs}:${st.size}`,

@@ -4,17 +4,10 @@
 // hidden buttons stand for the drawn ones and press them.
 //   node tests/web/access_test.mjs BUILD_WEB_DIR
 import { Browser } from './cdp.mjs';
-import { phonePage, game } from './phone.mjs';
-import { serve } from '../../tools/web/serve.mjs';
+import { phonePage, game, siteDir, serveSite, check, finish, reportErrors } from './phone.mjs';
 import { strict as assert } from 'node:assert';
-import { existsSync } from 'node:fs';
-import { join, resolve } from 'node:path';
 
-const site = resolve(process.argv[2] || 'build-web/site');
-if (!existsSync(join(site, 'index.html'))) {
-  console.error(`${join(site, 'index.html')} is missing: build the web version first`);
-  process.exit(1);
-}
+const { server, url } = await serveSite(siteDir());
 
 // What the accessibility tree says: the live region's text, the buttons' names, and whether the canvas is hidden.
 async function tree(page) {
@@ -43,31 +36,17 @@ async function press(page, label) {
   assert.ok(done, `the page has a button "${label}"`);
 }
 
-const results = [];
-async function check(name, fn) {
-  try {
-    await fn();
-    results.push(true);
-    console.log(`ok   ${name}`);
-  } catch (e) {
-    results.push(false);
-    console.log(`FAIL ${name}\n     ${String(e.stack || e).split('\n').join('\n     ')}`);
-  }
-}
-
-const { server, port } = await serve(site, 0);
 const browser = await Browser.launch();
 try {
   const page = await phonePage(browser);
   const g = game(page);
   await page.send('Accessibility.enable');
-  await page.navigate(`http://127.0.0.1:${port}/index.html`);
+  await page.navigate(url);
 
   await check('the menu\'s buttons are labelled page buttons and the canvas is hidden from readers', async () => {
-    await g.waitScene('myroom_title', 60000);
-    await g.tapScene(400, 300);
-    await g.waitScene('myroom_mainmenu');
-    await g.waitTicks(60);
+    await g.firstFrame();
+    await g.toMenu();
+    await g.waitTicks(20);
     await page.until(`document.querySelectorAll('#access-buttons button').length >= 5`, { what: 'the page buttons' });
     const t = await tree(page);
     for (const label of ['New Game', 'Continue', 'Credits', 'Extras', 'Quit']) {
@@ -78,9 +57,7 @@ try {
 
   await check('the live region holds each line as shown, and the page\'s button for option 2 takes option 2', async () => {
     // X raises the saved chapter to 2; Continue goes there.
-    for (const type of ['keyDown', 'keyUp']) {
-      await page.send('Input.dispatchKeyEvent', { type, key: 'x', code: 'KeyX', windowsVirtualKeyCode: 88 });
-    }
+    await g.key('x');
     await page.until('midnightLetters.state().store.current_chapter === 2', { what: 'the saved chapter 2' });
     await press(page, 'Continue');
     await g.waitScene('myroom_chapter_02');
@@ -118,11 +95,9 @@ try {
     await page.until('!midnightLetters.state().objects.some((o) => o.kind === "button_choice_b")', { what: 'the choice taken' });
     assert.equal((await g.state()).store.temp_choice, 1, 'option 2 was taken');
   });
-  if (page.errors.length) console.log('page errors:\n  ' + page.errors.join('\n  '));
+  reportErrors(page);
 } finally {
   await browser.close();
   server.close();
 }
-const failed = results.filter((r) => !r).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();

@@ -1,6 +1,55 @@
 // A phone in headless Chromium (a landscape touch screen of 844 x 390 CSS
-// pixels at a pixel ratio of 3), and taps on the game's scene through it.
+// pixels at a pixel ratio of 3), and taps on the game's scene through it; and
+// what every browser test does around its checks: find the built site, serve
+// it, run each check and report.
+import { serve } from '../../tools/web/serve.mjs';
 import { strict as assert } from 'node:assert';
+import { existsSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The built site named on the command line (build-web/site when none), or an exit saying what is missing.
+export function siteDir(given = process.argv[2]) {
+  const site = resolve(given || 'build-web/site');
+  if (!existsSync(join(site, 'index.html'))) {
+    console.error(`${join(site, 'index.html')} is missing: build the web version first`);
+    process.exit(1);
+  }
+  return site;
+}
+
+// The site on a free port of 127.0.0.1: the server, its count of what it sent, and the page's address.
+export async function serveSite(site) {
+  const { server, port, stats } = await serve(site, 0);
+  return { server, stats, url: `http://127.0.0.1:${port}/index.html` };
+}
+
+// Each check runs to its end or its first failure; the others run on regardless.
+const results = [];
+export async function check(name, fn) {
+  const started = Date.now();
+  try {
+    await fn();
+    results.push({ name, ok: true });
+    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    results.push({ name, ok: false });
+    console.log(`FAIL ${name}\n     ${String(e.stack || e).split('\n').join('\n     ')}`);
+  }
+}
+
+// The page's own errors, if it had any, for the log.
+export function reportErrors(page) {
+  if (page && page.errors.length) console.log('page errors:\n  ' + page.errors.join('\n  '));
+}
+
+// Prints the count and ends the test: a failure if any check failed, or if none ran.
+export function finish() {
+  const failed = results.filter((r) => !r.ok).length;
+  console.log(`${results.length - failed} passed, ${failed} failed`);
+  process.exit(failed || results.length === 0 ? 1 : 0);
+}
 
 export const phone = { width: 844, height: 390, deviceScaleFactor: 3, mobile: true,
   screenOrientation: { type: 'landscapePrimary', angle: 90 } };
@@ -51,13 +100,44 @@ export function game(page) {
       }
       const taken = await g.state();
       // Give a second, stray press (a made-up mouse event) time to arrive if there were one.
-      await new Promise((r) => setTimeout(r, 150));
+      await sleep(150);
       const s = await g.state();
       assert.equal(seen(s), seen(taken), 'one tap moved the story on once');
       if (s.scene === start.scene) {
         assert.ok(s.store.current_frame - before <= 1, `one tap advanced from frame ${before} to ${s.store.current_frame}`);
       }
       return s;
+    },
+    // The first frame is drawn: the program has loaded and runs.
+    async firstFrame(timeoutMs = 60000) {
+      await page.until('window.mlWeb && mlWeb.firstFrameAt > 0', { timeoutMs, what: 'the first frame' });
+    },
+    // A key pressed and let go on the keyboard: a letter or a digit.
+    async key(k) {
+      const code = /[0-9]/.test(k) ? `Digit${k}` : `Key${k.toUpperCase()}`;
+      for (const type of ['keyDown', 'keyUp']) {
+        await page.send('Input.dispatchKeyEvent', { type, key: k, code, windowsVirtualKeyCode: k.toUpperCase().charCodeAt(0) });
+      }
+    },
+    // The centre of one of the page's own elements, in CSS pixels, and a tap there.
+    centreOf: (id) => page.evaluate(`(() => { const r = document.getElementById(${JSON.stringify(id)}).getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`),
+    async tapElement(id) {
+      const c = await g.centreOf(id);
+      await page.tap(c.x, c.y);
+    },
+    // From the title (or the splash before it) to the main menu, its buttons faded in.
+    async toMenu() {
+      await g.waitScene('myroom_title', 30000);
+      await g.tapScene(400, 300);
+      await g.waitScene('myroom_mainmenu');
+      await g.waitTicks(40);
+    },
+    // From the menu, New Game, until chapter 1's title card is up.
+    async newGame() {
+      await g.tapKind('button_newgame');
+      await g.waitScene('myroom_chapter_01');
+      await page.until('midnightLetters.state().chapter && midnightLetters.state().chapter.chapter_number !== ""');
     },
     ticks: async () => (await g.state()).tick,
     // n ticks, or fewer if the game rests until input first: its clock then

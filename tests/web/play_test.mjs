@@ -4,47 +4,17 @@
 // From the splash to chapter 2 by taps only, a name typed through the text
 // field, the save kept across a reload, and a reload with the network cut.
 import { Browser } from './cdp.mjs';
-import { phonePage, game } from './phone.mjs';
-import { serve } from '../../tools/web/serve.mjs';
+import { phonePage, game, siteDir, serveSite, check, finish, reportErrors, sleep } from './phone.mjs';
 import { strict as assert } from 'node:assert';
-import { existsSync } from 'node:fs';
-import { join, resolve } from 'node:path';
-
-const site = resolve(process.argv[2] || 'build-web/site');
-if (!existsSync(join(site, 'index.html'))) {
-  console.error(`${join(site, 'index.html')} is missing: build the web version first`);
-  process.exit(1);
-}
-
-async function firstFrame(page) {
-  await page.until('window.mlWeb && mlWeb.firstFrameAt > 0', { timeoutMs: 60000, what: 'the first frame' });
-}
 
 // After a reload: from the title through the menu's Continue into the saved chapter 2.
 async function continueFromTitle(g) {
-  await g.waitScene('myroom_title', 30000);
-  await g.tapScene(400, 300);
-  await g.waitScene('myroom_mainmenu');
-  await g.waitTicks(40);
+  await g.toMenu();
   await g.tapKind('button_continue');
   await g.waitScene('myroom_chapter_02');
 }
 
-const results = [];
-async function check(name, fn) {
-  const started = Date.now();
-  try {
-    await fn();
-    results.push({ name, ok: true });
-    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-  } catch (e) {
-    results.push({ name, ok: false });
-    console.log(`FAIL ${name}\n     ${String(e.stack || e).split('\n').join('\n     ')}`);
-  }
-}
-
-const { server, port, stats } = await serve(site, 0);
-const url = `http://127.0.0.1:${port}/index.html`;
+const { server, stats, url } = await serveSite(siteDir());
 const browser = await Browser.launch();
 let page;
 const name = 'Zoë 李';
@@ -55,7 +25,7 @@ try {
 
   await check('the page opens at the phone viewport and draws its first frame', async () => {
     await page.navigate(url);
-    await firstFrame(page);
+    await g.firstFrame();
     const v = await page.evaluate(`({ w: innerWidth, h: innerHeight, dpr: devicePixelRatio,
       cw: Module.canvas.width, ch: Module.canvas.height, touch: navigator.maxTouchPoints })`);
     assert.deepEqual([v.w, v.h, v.dpr], [844, 390, 3]);
@@ -65,13 +35,8 @@ try {
   });
 
   await check('splash to the first line of chapter 1 by touch, with a name typed through the keyboard', async () => {
-    await g.waitScene('myroom_title', 30000);
-    await g.tapScene(400, 300);
-    await g.waitScene('myroom_mainmenu');
-    await g.waitTicks(40); // the buttons fade in
-    await g.tapKind('button_newgame');
-    await g.waitScene('myroom_chapter_01');
-    await page.until('midnightLetters.state().chapter && midnightLetters.state().chapter.chapter_number !== ""');
+    await g.toMenu();
+    await g.newGame();
     let s = await g.tapLine();
     assert.match(s.chapter.dialogue, /^Welcome to Midnight Letters/);
     s = await g.tapLine();
@@ -79,7 +44,7 @@ try {
     const look = s.store.player_look;
     await g.tapKind('player_look_choose');
     await page.until(`midnightLetters.state().store.player_look !== ${look}`, { what: 'the look to change' });
-    await new Promise((r) => setTimeout(r, 150));
+    await sleep(150);
     assert.equal((await g.state()).store.player_look, (look + 1) % 6, 'one tap changes the look by one');
     await g.tapKind('button_confirm_look');
     await page.until('midnightLetters.state().chapter.dialogue.startsWith("There I am")');
@@ -127,7 +92,7 @@ try {
 
   await check('a reload shows the menu, Continue opens chapter 2, and the name is kept', async () => {
     await page.reload();
-    await firstFrame(page);
+    await g.firstFrame();
     assert.equal(await page.evaluate('midnightLetters.page().storage'), 'indexeddb');
     await continueFromTitle(g);
     const s = await g.state();
@@ -147,7 +112,7 @@ try {
     await page.until('!midnightLetters.where("button_choice_a")', { what: 'the choice to close' });
     await page.until('midnightLetters.state().objects.some((o) => o.kind === "notification")',
       { what: 'the notification', timeoutMs: 5000 });
-    await new Promise((r) => setTimeout(r, 300));
+    await sleep(300);
     s = await g.state();
     const changed = Object.keys(fields).filter((k) => typeof fields[k] === 'number' && (k.endsWith('_love') || k.endsWith('_friend')))
       .filter((k) => s.store[k] !== fields[k]);
@@ -179,7 +144,7 @@ try {
       { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
     await new Promise((r) => server.close(r));
     await page.reload();
-    await firstFrame(page);
+    await g.firstFrame();
     await continueFromTitle(g);
     await page.until('midnightLetters.state().chapter && midnightLetters.state().chapter.chapter_number !== ""');
     await g.tapLine();
@@ -193,18 +158,14 @@ try {
     // Backspace in a chapter restarts from the splash once the player says Leave; on the splash it ends the game.
     await page.evaluate('history.back()');
     await page.until('midnightLetters.page().leaveOpen', { what: 'the question before leaving the chapter' });
-    const leave = await page.evaluate(`(() => { const r = document.getElementById('leave-go').getBoundingClientRect();
-      return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
-    await page.tap(leave.x, leave.y);
+    await g.tapElement('leave-go');
     await g.waitScene('myroom_splash');
     await g.tapScene(400, 300); // the touch that gives the back gesture a page entry again
     await page.until('midnightLetters.page().historyArmed', { what: 'a history entry for the back gesture' });
     await page.evaluate('history.back()');
     await page.until('midnightLetters.page().ended', { what: 'the end screen' });
     assert.deepEqual((await g.state()).sounds, [], 'the ended game is silent');
-    const box = await page.evaluate(`(() => { const r = document.getElementById('ended').getBoundingClientRect();
-      return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
-    await page.tap(box.x, box.y);
+    await g.tapElement('ended');
     await page.until('!midnightLetters.page().ended && midnightLetters.state().scene === "myroom_splash"',
       { what: 'a new game from the splash' });
   });
@@ -216,15 +177,11 @@ try {
     await refused.send('Page.addScriptToEvaluateOnNewDocument',
       { source: "Object.defineProperty(window, 'indexedDB', { value: undefined });" });
     await refused.navigate(url); // the server is closed by now: the offline copy serves it
-    await firstFrame(refused);
+    await r.firstFrame();
     assert.match(await refused.evaluate('midnightLetters.page().storage'), /^refused/);
-    await r.waitScene('myroom_title', 30000);
-    await r.tapScene(400, 300);
-    await r.waitScene('myroom_mainmenu');
+    await r.toMenu();
     // X raises the saved chapter and saves at once.
-    for (const type of ['keyDown', 'keyUp']) {
-      await refused.send('Input.dispatchKeyEvent', { type, key: 'x', code: 'KeyX', windowsVirtualKeyCode: 88 });
-    }
+    await r.key('x');
     await refused.until('midnightLetters.state().objects.some((o) => o.kind === "save_notice")', { what: 'the notice' });
     await r.waitTicks(40);
     await r.tapKind('button_newgame');
@@ -232,12 +189,9 @@ try {
     await r.tapLine();
   });
 
-  if (page.errors.length) console.log('page errors:\n  ' + page.errors.join('\n  '));
+  reportErrors(page);
 } finally {
   await browser.close();
   server.close();
 }
-
-const failed = results.filter((r) => !r.ok).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();

@@ -6,33 +6,10 @@
 // The X key raises the saved chapter and saves at once, which makes a save
 // without playing a chapter.
 import { Browser } from './cdp.mjs';
-import { phonePage, game } from './phone.mjs';
-import { serve } from '../../tools/web/serve.mjs';
+import { phonePage, game, siteDir, serveSite, check, finish } from './phone.mjs';
 import { strict as assert } from 'node:assert';
-import { existsSync } from 'node:fs';
-import { join, resolve } from 'node:path';
 
-const site = resolve(process.argv[2] || 'build-web');
-if (!existsSync(join(site, 'index.html'))) {
-  console.error(`${join(site, 'index.html')} is missing: build the web version first`);
-  process.exit(1);
-}
-
-const results = [];
-async function check(name, fn) {
-  const started = Date.now();
-  try {
-    await fn();
-    results.push({ name, ok: true });
-    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-  } catch (e) {
-    results.push({ name, ok: false });
-    console.log(`FAIL ${name}\n     ${String(e.stack || e).split('\n').join('\n     ')}`);
-  }
-}
-
-const { server, port } = await serve(site, 0);
-const url = `http://127.0.0.1:${port}/index.html`;
+const { server, url } = await serveSite(siteDir());
 
 // What the page told of its saves, kept from the start of each document.
 const recordEvents = `window.mlSaveEvents = [];
@@ -51,30 +28,17 @@ async function openTab(browser) {
 
 async function toMenu({ page, g }) {
   await page.send('Page.bringToFront'); // a tab behind gets no frames
-  await page.until('window.mlWeb && mlWeb.firstFrameAt > 0', { timeoutMs: 60000, what: 'the first frame' });
+  await g.firstFrame();
   assert.equal(await page.evaluate('midnightLetters.page().storage'), 'indexeddb');
-  // 7 skips the splash.
-  for (const type of ['keyDown', 'keyUp']) {
-    await page.send('Input.dispatchKeyEvent', { type, key: '7', code: 'Digit7', windowsVirtualKeyCode: 55 });
-  }
-  await g.waitScene('myroom_title', 30000);
-  await g.tapScene(400, 300);
-  await g.waitScene('myroom_mainmenu');
-  await g.waitTicks(40);
-}
-
-// Keys go to the tab in front, as the player's would.
-async function pressX(page) {
-  await page.send('Page.bringToFront');
-  for (const type of ['keyDown', 'keyUp']) {
-    await page.send('Input.dispatchKeyEvent', { type, key: 'x', code: 'KeyX', windowsVirtualKeyCode: 88 });
-  }
+  await g.key('7'); // skips the splash
+  await g.toMenu();
 }
 
 // X, then the page's word on it: 'saved' or 'save-failed' and why.
-async function saveOnce({ page }) {
+async function saveOnce({ page, g }) {
   const before = await page.evaluate('mlSaveEvents.length');
-  await pressX(page);
+  await page.send('Page.bringToFront'); // keys go to the tab in front, as the player's would
+  await g.key('x');
   const e = await page.until(`mlSaveEvents.length > ${before} && mlSaveEvents[${before}]`, { what: 'the save to finish' });
   return e.type === 'midnight-letters:saved' ? 'saved' : 'failed: ' + e.detail.why;
 }
@@ -175,9 +139,7 @@ try {
     // B's folder has the newer file: a restart (the back gesture) reads it.
     await b.page.evaluate('history.back()');
     await b.g.waitScene('myroom_splash');
-    await b.g.waitScene('myroom_title', 30000);
-    await b.g.tapScene(400, 300);
-    await b.g.waitScene('myroom_mainmenu');
+    await b.g.toMenu();
     assert.equal((await b.g.state()).store.current_chapter, 6);
     await reloadShows(b, 6);
     await reloadShows(a, 6);
@@ -185,7 +147,4 @@ try {
 } finally {
   server.close();
 }
-
-const failed = results.filter((r) => !r.ok).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();

@@ -4,33 +4,10 @@
 // question before a chapter is left; the icons; the first download.
 //   node tests/web/screen_test.mjs BUILD_WEB_DIR
 import { Browser } from './cdp.mjs';
-import { phonePage, game, phone } from './phone.mjs';
-import { serve } from '../../tools/web/serve.mjs';
+import { phonePage, game, phone, siteDir, serveSite, check, finish, reportErrors, sleep } from './phone.mjs';
 import { strict as assert } from 'node:assert';
-import { existsSync } from 'node:fs';
-import { join, resolve } from 'node:path';
-
-const site = resolve(process.argv[2] || 'build-web/site');
-if (!existsSync(join(site, 'index.html'))) {
-  console.error(`${join(site, 'index.html')} is missing: build the web version first`);
-  process.exit(1);
-}
-
-const results = [];
-async function check(name, fn) {
-  const started = Date.now();
-  try {
-    await fn();
-    results.push({ name, ok: true });
-    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-  } catch (e) {
-    results.push({ name, ok: false });
-    console.log(`FAIL ${name}\n     ${String(e.stack || e).split('\n').join('\n     ')}`);
-  }
-}
 
 const audioState = '(Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none")';
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // What a phone does when the player switches away and back: the page's
 // visibility changes (headless Chromium keeps every page visible, so the test
@@ -47,8 +24,7 @@ async function setHidden(page, hidden) {
   })()`);
 }
 
-const { server, port, stats } = await serve(site, 0);
-const url = `http://127.0.0.1:${port}/index.html`;
+const { server, stats, url } = await serveSite(siteDir());
 // As a phone's browser: sound starts only after the player's touch.
 const browser = await Browser.launch({ extraArgs: ['--autoplay-policy=document-user-activation-required'] });
 
@@ -58,7 +34,7 @@ try {
 
   await check('the first tap starts the sound; a hidden page holds its sound and its clock, and goes on when shown', async () => {
     await page.navigate(url);
-    await page.until('window.mlWeb && mlWeb.firstFrameAt > 0', { timeoutMs: 60000, what: 'the first frame' });
+    await g.firstFrame();
     // The splash asks for its jingle at once: the sound exists, waiting for a touch.
     await page.until(`${audioState} !== "none"`, { what: 'the audio context' });
     assert.equal(await page.evaluate(audioState), 'suspended', 'no sound before a touch');
@@ -114,15 +90,13 @@ try {
         deviceScaleFactor: shape.dpr,
         screenOrientation: upright ? { type: 'portraitPrimary', angle: 0 } : { type: 'landscapePrimary', angle: 90 } });
       await page.navigate(url);
-      await page.until('window.mlWeb && mlWeb.firstFrameAt > 0', { timeoutMs: 60000, what: 'the first frame' });
+      await g.firstFrame();
       await g.waitScene('myroom_title', 30000);
       const turn = await page.evaluate(`!document.getElementById('turn').hidden`);
       assert.equal(turn, upright, 'the hint to turn the phone shows only upright');
       if (upright) {
         assert.equal(await page.evaluate(`document.querySelector('#turn p').textContent`), 'Turn your phone sideways to play');
-        const b = await page.evaluate(`(() => { const r = document.getElementById('turn-upright').getBoundingClientRect();
-          return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
-        await page.tap(b.x, b.y);
+        await g.tapElement('turn-upright');
         await page.until(`document.getElementById('turn').hidden`, { what: 'Play upright to dismiss the hint' });
       }
       const scene = await page.evaluate(`(() => { const a = midnightLetters.toPage(0, 0), b = midnightLetters.toPage(800, 600);
@@ -164,20 +138,12 @@ try {
   await check('the rail opens the history; the back gesture in a chapter asks, and Stay keeps the chapter', async () => {
     await page.send('Emulation.setDeviceMetricsOverride', phone);
     await page.navigate(url);
-    await page.until('window.mlWeb && mlWeb.firstFrameAt > 0', { timeoutMs: 60000, what: 'the first frame' });
-    await g.waitScene('myroom_title', 30000);
-    await g.tapScene(400, 300);
-    await g.waitScene('myroom_mainmenu');
-    await g.waitTicks(40);
-    await g.tapKind('button_newgame');
-    await g.waitScene('myroom_chapter_01');
-    await page.until('midnightLetters.state().chapter && midnightLetters.state().chapter.chapter_number !== ""');
+    await g.firstFrame();
+    await g.toMenu();
+    await g.newGame();
     await g.tapLine();
-    const button = async (id) => page.evaluate(`(() => { const r = document.getElementById(${JSON.stringify(id)}).getBoundingClientRect();
-      return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
     const frame = (await g.state()).store.current_frame;
-    let b = await button('rail-history');
-    await page.tap(b.x, b.y);
+    await g.tapElement('rail-history');
     await page.until('midnightLetters.state().objects.some((o) => o.kind === "history_panel")', { what: 'the history' });
     assert.equal((await g.state()).store.current_frame, frame, 'the rail\'s tap did not read on');
     await g.tapScene(400, 300); // a tap closes it
@@ -188,8 +154,7 @@ try {
     await page.until('midnightLetters.page().leaveOpen', { what: 'the question' });
     assert.equal(await page.evaluate(`document.getElementById('leave-text').textContent`),
       'Leave this chapter? What you read since it began is not kept.');
-    b = await button('leave-stay');
-    await page.tap(b.x, b.y);
+    await g.tapElement('leave-stay');
     await page.until('!midnightLetters.page().leaveOpen');
     await g.waitTicks(20);
     const s = await g.state();
@@ -217,12 +182,9 @@ try {
     }
   });
 
-  if (page.errors.length) console.log('page errors:\n  ' + page.errors.join('\n  '));
+  reportErrors(page);
 } finally {
   await browser.close();
   server.close();
 }
-
-const failed = results.filter((r) => !r.ok).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();

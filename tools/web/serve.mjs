@@ -9,12 +9,22 @@ import { createHash } from 'node:crypto';
 import { resolve, extname, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript',
-  '.css': 'text/css', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
-  '.svg': 'image/svg+xml', '.ttf': 'font/ttf', '.otf': 'font/otf', '.ogg': 'audio/ogg', '.txt': 'text/plain',
+// Each kind of file the site holds: its Content-Type, and whether it shrinks
+// when compressed (the build writes .br and .gz twins of those; sounds and
+// pictures are compressed already and go as they are).
+const kinds = {
+  '.html': ['text/html; charset=utf-8', true], '.js': ['text/javascript; charset=utf-8', true],
+  '.mjs': ['text/javascript', true], '.css': ['text/css', true], '.json': ['application/json', true],
+  '.webmanifest': ['application/manifest+json', true], '.wasm': ['application/wasm', true],
+  '.data': ['application/octet-stream', true], '.svg': ['image/svg+xml', true], '.ttf': ['font/ttf', true],
+  '.otf': ['font/otf', true], '.txt': ['text/plain', true], '.ini': ['text/plain', true],
+  '.png': ['image/png', false], '.ogg': ['audio/ogg', false],
 };
+export const contentType = (file) => (kinds[extname(file)] || ['application/octet-stream'])[0];
+export const compresses = (file) => Boolean(kinds[extname(file)] && kinds[extname(file)][1]);
+
+// The codings sent when the browser takes them, best first, with the suffix of each file's twin.
+export const codings = [['br', '.br'], ['gzip', '.gz']];
 
 // Whether an Accept-Encoding header takes this coding (and not at q=0).
 export function takes(accepts, coding) {
@@ -58,7 +68,7 @@ export function serve(dir, port = 0) {
     let sent = file;
     let encoding = null;
     let size = st.size;
-    for (const [word, suffix] of [['br', '.br'], ['gzip', '.gz']]) {
+    for (const [word, suffix] of codings) {
       if (!takes(accepts, word)) continue;
       let twin = null;
       try {
@@ -75,7 +85,7 @@ export function serve(dir, port = 0) {
     }
     const tag = '"' + createHash('sha1').update(`${st.size}-${st.mtimeMs}-${encoding || ''}`).digest('hex').slice(0, 20) + '"';
     const headers = {
-      'Content-Type': types[extname(file)] || 'application/octet-stream',
+      'Content-Type': contentType(file),
       // Always ask: the service worker is what keeps files for offline play.
       'Cache-Control': 'no-cache',
       ETag: tag,
