@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <random>
@@ -199,6 +200,23 @@ program_result run_program(const std::string& args, bool prefix)
     const int status = pipe != nullptr ? ::pclose(pipe) : -1;
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+} // namespace ml::test
+
+namespace ml::test {
+
+bool is_whole(const std::string& ini, const std::vector<std::pair<std::string, std::string>>& texts,
+              const std::vector<std::string>& numbers)
+{
+    const ini_document doc = ini_document::parse(ini);
+    for (const auto& [key, text] : texts) {
+        if (doc.value("save1", key) != text) {
+            return false;
+        }
+    }
+    const auto first = numbers.empty() ? std::nullopt : doc.number("save1", numbers.front());
+    return std::ranges::all_of(numbers, [&](const std::string& key) { return first && doc.number("save1", key) == first; });
 }
 
 } // namespace ml::test

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ml::test {
 
@@ -102,5 +104,36 @@ program_result run_program(const std::string& args, bool prefix = true);
 // the look and the name prompt, a restart, then continue at a saved chapter 2,
 // press by press through its choice (the second option) and on a little.
 std::string record_route();
+
+} // namespace ml::test
+
+namespace ml::test {
+
+// Whether an INI file's section save1 came from one write: every key of `texts`
+// holds its text, and every key of `numbers` is there with one and the same
+// value (a file mixed from two writes, or cut short, shows).
+bool is_whole(const std::string& ini, const std::vector<std::pair<std::string, std::string>>& texts,
+              const std::vector<std::string>& numbers);
+
+} // namespace ml::test
+
+namespace ml::test {
+
+// A world on the recording back-end with no game: only the kinds, scenes and
+// sprites a test gives it.
+struct bare_world {
+    temp_dir dir;
+    asset_catalog assets;
+    headless_backend backend{assets, dir.path()};
+    std::unique_ptr<world> w;
+
+    // Makes the world and starts it at its first scene.
+    world& start(kind_registry kinds, std::vector<scene_def> scenes)
+    {
+        w = std::make_unique<world>(backend.make_services(), std::move(kinds), std::move(scenes));
+        w->start();
+        return *w;
+    }
+};
 
 } // namespace ml::test

@@ -39,26 +39,22 @@ struct timed final : object {
     std::vector<std::uint64_t> fired;
 };
 
-struct tiny_world {
-    explicit tiny_world(std::vector<std::string> kinds) : backend(assets, dir.path())
+// One scene holding one object of each kind named.
+struct tiny_world : test::bare_world {
+    explicit tiny_world(const std::vector<std::string>& kinds)
     {
+        kind_registry registry;
         registry.add<still>("still");
         registry.add<mover>("mover");
         registry.add<spinner>("spinner");
         registry.add<timed>("timed");
         registry.add<panel>("panel");
         scene_def s{"only", "", {}};
-        for (auto& k : kinds) {
+        for (const auto& k : kinds) {
             s.objects.push_back({k, 0, 0});
         }
-        w = std::make_unique<world>(backend.make_services(), registry, std::vector<scene_def>{s});
-        w->start();
+        start(std::move(registry), {s});
     }
-    test::temp_dir dir;
-    asset_catalog assets;
-    headless_backend backend;
-    kind_registry registry;
-    std::unique_ptr<world> w;
 };
 
 } // namespace

@@ -14,12 +14,7 @@
 namespace ml {
 namespace {
 
-// A world on the recording back-end with no assets and no game: only what a test registers.
-struct bare_world {
-    test::temp_dir dir;
-    asset_catalog assets;
-    headless_backend backend{assets, dir.path()};
-};
+using test::bare_world;
 
 // A kind that writes down every handler it runs, as "name:handler".
 struct probe : object {
@@ -50,7 +45,6 @@ private:
 // Two scenes of probes: "first" (a persistent keeper and a plain a) and "second" (b).
 struct probe_world : bare_world {
     std::vector<std::string> log;
-    std::unique_ptr<world> w;
     probe_world()
     {
         kind_registry k;
@@ -59,10 +53,7 @@ struct probe_world : bare_world {
         }
         k.add("child", "a", [this] { return std::make_unique<probe>(log, "child"); });
         k.add("keeper", "", [this] { return std::make_unique<probe>(log, "keeper"); }, true);
-        w = std::make_unique<world>(backend.make_services(), std::move(k),
-                                    std::vector<scene_def>{{"first", "", {{"keeper", 0, 0}, {"a", 1, 1}}},
-                                                           {"second", "", {{"b", 2, 2}}}});
-        w->start();
+        start(std::move(k), {{"first", "", {{"keeper", 0, 0}, {"a", 1, 1}}}, {"second", "", {{"b", 2, 2}}}});
         log.clear();
     }
     probe& first(std::string_view kind) { return static_cast<probe&>(*w->find_first(kind)); }
@@ -174,8 +165,7 @@ TEST(world, refuses_to_exist_without_a_scene)
 TEST(world, going_to_a_scene_that_does_not_exist_is_a_bug_not_a_quiet_no_op)
 {
     bare_world b;
-    world w(b.backend.make_services(), kind_registry{}, {{"first", "", {}}});
-    w.start();
+    world& w = b.start(kind_registry{}, {{"first", "", {}}});
     EXPECT_DEATH(w.goto_scene("frist"), "no such scene");
     EXPECT_DEATH(w.create("ghost", 0, 0), "no such kind");
 }
@@ -209,8 +199,7 @@ TEST(world, a_modal_object_takes_every_input_and_stops_the_others_clocks_until_i
     kind_registry kinds;
     kinds.add<listener>("listener");
     kinds.add<modal_listener>("panel");
-    world w(b.backend.make_services(), std::move(kinds), {{"first", "", {{"listener", 0, 0}}}});
-    w.start();
+    world& w = b.start(std::move(kinds), {{"first", "", {{"listener", 0, 0}}}});
     auto* below = w.find_first_of<listener>();
     w.tick({input_event::key('A')});
     ASSERT_EQ(below->keys, 1);

@@ -2,6 +2,7 @@
 
 #include "game/runtime/ini_document.hpp"
 #include "game/runtime/key_codes.hpp"
+#include "tests/game/story/small_chapter.hpp"
 #include "tests/test_support.hpp"
 
 #include <gtest/gtest.h>
@@ -10,44 +11,8 @@ namespace ml {
 
 namespace {
 
-const std::string script = R"(
-chapter chapter_02
-scene   myroom_chapter_02
-number  2
-next    myroom_chapter_03
-label   "Chapter 02"
-title   " Test"
-music   bgm_calm_night
-0 line    story bg 4 "Zero"
-1 line    Chris      "One, {name}!"
-2 choice  story      "Question?"
-    a "Yes"   chris_love +1  note "Chris love +1"
-    b "No"    chris_love -1  note "Chris love -1"
-    c "Maybe"
-3 reply   player
-    a "Reply A"
-    b "Reply B"
-    c "Reply C"
-4 variant
-    a story                          "Var A"
-    b Sophia bg 3                    "Var B"
-    c story  music bgm_drama once    "Var C"
-5 line    story      "Rejoin"
-6 end
-7 exit
-)";
-
-struct runner_fixture : ::testing::Test {
-    std::unique_ptr<game_content> content = test::content_with({script});
-    test::game_session g{*content};
-
-    void SetUp() override { g.enter("myroom_chapter_02"); }
-    void to_frame(int frame)
-    {
-        while (g.s().current_frame < frame) {
-            g.tap_anywhere();
-        }
-    }
+// The small chapter, and the count of buttons on screen.
+struct runner_fixture : test::small_chapter_fixture {
     std::size_t buttons() { return g.w().count("default_choice"); }
 };
 

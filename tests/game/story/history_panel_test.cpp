@@ -1,6 +1,7 @@
 #include "game/story/history_panel.hpp"
 
 #include "game/runtime/key_codes.hpp"
+#include "tests/game/story/small_chapter.hpp"
 #include "tests/test_support.hpp"
 
 #include <gtest/gtest.h>
@@ -10,30 +11,6 @@
 namespace ml {
 
 namespace {
-
-const std::string script = R"(
-chapter chapter_02
-scene   myroom_chapter_02
-number  2
-next    myroom_chapter_03
-label   "Chapter 02"
-title   " Test"
-music   bgm_calm_night
-0 line    story bg 4 "Zero"
-1 line    Chris      "One, {name}!"
-2 choice  story      "Question?"
-    a "Yes"   chris_love +1  note "Chris love +1"
-    b "No"    chris_love -1  note "Chris love -1"
-3 reply   player
-    a "Reply A"
-    b "Reply B"
-4 variant
-    a story                          "Var A"
-    b Sophia                         "Var B"
-5 line    story      "Rejoin"
-6 end
-7 exit
-)";
 
 // A chapter of forty lines, long enough to scroll.
 std::string long_script()
@@ -55,11 +32,7 @@ bool drawn(const test::game_session& g, const std::string& text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-struct history_fixture : ::testing::Test {
-    std::unique_ptr<game_content> content = test::content_with({script});
-    test::game_session g{*content};
-
-    void SetUp() override { g.enter("myroom_chapter_02"); }
+struct history_fixture : test::small_chapter_fixture {
     history_panel* panel() { return g.w().find_first_of<history_panel>(); }
 };
 
@@ -159,7 +132,7 @@ TEST(history_panel, opens_only_in_a_chapter)
 TEST(history_panel, while_open_nothing_reaches_the_story_and_closing_leaves_it_exactly_as_it_was)
 {
     // Two games to the same point: a choice just taken, its reply timer and the notification on their way.
-    const auto content = test::content_with({script});
+    const auto content = test::content_with({test::small_chapter});
     test::game_session open{*content};
     test::game_session still{*content};
     for (test::game_session* g : {&open, &still}) {

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include <algorithm>
 #include <csignal>
 #include <random>
 #include <sys/mount.h>
@@ -44,18 +45,14 @@ void mark(store& s, double value)
 // Whole: all 25 keys there, and every number from the same record.
 bool is_whole(const std::filesystem::path& file)
 {
-    const ini_document doc = ini_document::parse(test::read_text(file));
-    if (doc.value("save1", "player_name") != long_name || doc.value("save1", "dating") != "Single") {
-        return false;
-    }
-    const auto first = doc.number("save1", "current_chapter");
+    const std::vector<std::pair<std::string, std::string>> texts{{"player_name", long_name}, {"dating", "Single"}};
+    std::vector<std::string> numbers;
     for (const char* key : save_keys()) {
-        if (std::string_view(key) != "player_name" && std::string_view(key) != "dating" &&
-            (!first || doc.number("save1", key) != first)) {
-            return false;
+        if (std::ranges::none_of(texts, [&](const auto& t) { return t.first == key; })) {
+            numbers.emplace_back(key);
         }
     }
-    return true;
+    return test::is_whole(test::read_text(file), texts, numbers);
 }
 
 // Kills the writers after a random few milliseconds, for `trials` rounds; returns the torn files found.

@@ -25,20 +25,45 @@ void write_record(file_ini_store& ini, double chapter)
 // A file is whole when every key is there and all number keys agree.
 bool is_whole(const std::string& text)
 {
-    const ini_document doc = ini_document::parse(text);
-    const auto first = doc.number("save1", "key0");
-    if (!first || doc.value("save1", "player_name") != std::string(2000, 'n')) {
-        return false;
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 24; ++i) {
+        numbers.push_back("key" + std::to_string(i));
     }
-    for (int i = 1; i < 24; ++i) {
-        if (doc.number("save1", "key" + std::to_string(i)) != first) {
-            return false;
-        }
-    }
-    return true;
+    return test::is_whole(text, {{"player_name", std::string(2000, 'n')}}, numbers);
 }
 
 } // namespace
+
+// The tests above and the crash tests trust this check: it must tell every kind of torn file.
+TEST(file_ini_store, the_wholeness_check_tells_a_torn_file_from_a_whole_one)
+{
+    test::temp_dir dir;
+    file_ini_store ini(dir.path());
+    write_record(ini, 7);
+    const std::string whole = test::read_text(dir.path() / "savegame.ini");
+    ASSERT_TRUE(is_whole(whole));
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string t = whole;
+        const auto at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? t : t.replace(at, from.size(), to);
+    };
+    const struct {
+        const char* name;
+        std::string text;
+    } torn[] = {
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"cut in the last number", whole.substr(0, whole.find_last_not_of("\n"))},
+        {"one number from another write", replaced("key13=7", "key13=8")},
+        {"the first number from another write", replaced("key0=7", "key0=6")},
+        {"a number missing", replaced("key20=7", "")},
+        {"the name cut", replaced(std::string(2000, 'n'), std::string(1999, 'n'))},
+        {"empty", ""},
+    };
+    for (const auto& t : torn) {
+        EXPECT_FALSE(is_whole(t.text)) << t.name;
+    }
+}
 
 TEST(file_ini_store, a_crash_before_the_rename_leaves_the_old_file_whole)
 {
