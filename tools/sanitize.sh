@@ -28,6 +28,12 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0"
 # The asset and package tests check files the plain build made, not code: not again here.
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE '^(assets|packaging)$'
+# A DISPLAY naming a display nobody serves (a desktop's leftover, a runner's)
+# changes nothing: the tests that start the program's video run again with one.
+dead=99
+while [ -e "/tmp/.X11-unix/X$dead" ]; do dead=$((dead + 1)); done
+DISPLAY=":$dead" ctest --test-dir build-sanitize --output-on-failure -j "$jobs" \
+  -R '^(check_command|check_scripts|sdl_|writer_tools|scratch_folders)'
 
 # Fuzzing: seeds are the real files; new inputs go to a scratch corpus. A crash
 # leaves its input in build-sanitize/fuzz/TARGET/; minimise it (fuzz_TARGET
