@@ -108,11 +108,7 @@ class Canvas:
         self.keys = {}
         self.bounds = []     # each body element's horizontal extent, None for a group's tags
         self.over = []       # drawn last, across the whole picture
-        self.side_dusk = 0.62  # how dark the wide picture's outer ends are
-        self.solo_from = []  # body ranges that the wide picture's sides leave out
-        # A place painted out to the wide picture's ends draws the same shapes
-        # for both pictures; the scene keeps those that reach into it.
-        self.painted = False
+        self.side_dusk = 0.5  # how dark the wide picture's outer ends are
 
     # gradients -----------------------------------------------------------
     def _grad(self, key, text):
@@ -203,14 +199,6 @@ class Canvas:
     def close(self):
         self.put('</g>', None)
 
-    def solo(self, on):
-        """Between solo(True) and solo(False): a prop that the place has only
-        once, so the wide picture's sides do not repeat it."""
-        if on:
-            self.solo_from.append([len(self.body), None])
-        else:
-            self.solo_from[-1][1] = len(self.body)
-
     def quiet_band(self, top=0, bottom=165, op=0.92):
         """Darkens the top of the picture, where the dialogue box lies over it,
         so that nothing behind the text draws bands through it."""
@@ -219,29 +207,6 @@ class Canvas:
         self.over.append('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>'
                          % (num(self.x0), num(top), num(self.x1 - self.x0), num(bottom - top), fill))
 
-    def edges(self):
-        """The wide picture's sides: the place seen on past each edge of the
-        scene (its own picture folded out at the edge, so every shape runs on
-        without a seam), sinking into the dusk toward the outer ends."""
-        skip = set()
-        for a, b in self.solo_from:
-            skip.update(range(a, len(self.body) if b is None else b))
-        # A shape that runs past an edge is drawn there by the scene itself,
-        # which lies over the sides: folded out too, it would be there twice.
-        def side(keep):
-            return '\n'.join(t for i, (t, b) in enumerate(zip(self.body, self.bounds))
-                             if i not in skip and (b is None or keep(b)))
-        left_body = side(lambda b: b[0] >= 0)
-        right_body = side(lambda b: b[1] <= W)
-        dusk = mix(NIGHT0, INK, 0.4)
-        d = self.side_dusk
-        left = self.linear(self.x0, 0, 0, 0, [(0, dusk, d), (0.55, dusk, d * 0.48), (1, dusk, 0)])
-        right = self.linear(W, 0, self.x1, 0, [(0, dusk, 0), (0.45, dusk, d * 0.48), (1, dusk, d)])
-        return ('<g transform="matrix(-1 0 0 1 0 0)">\n' + left_body + '\n</g>\n'
-                + '<g transform="matrix(-1 0 0 1 %d 0)">\n' % (2 * W) + right_body + '\n</g>\n'
-                + '<rect x="%d" y="0" width="%d" height="600" fill="%s"/>\n' % (self.x0, -self.x0, left)
-                + '<rect x="%d" y="0" width="%d" height="600" fill="%s"/>\n' % (W, self.x1 - W, right))
-
     @staticmethod
     def ground():
         # Under the scene, so that a hairline between two of its shapes shows
@@ -249,7 +214,7 @@ class Canvas:
         return '<rect x="0" y="0" width="%d" height="%d" fill="%s"/>\n' % (W, H, NIGHT0)
 
     def fade_out(self):
-        """Over a painted place's sides: a light dusk toward the outer ends,
+        """Over the wide picture's sides: a light dusk toward the outer ends,
         nothing at the scene's edges."""
         dusk = mix(NIGHT0, INK, 0.4)
         d = self.side_dusk
@@ -261,35 +226,28 @@ class Canvas:
 
     def kept(self):
         """The body as this picture draws it: the scene leaves out what lies
-        wholly beyond its edges."""
-        if self.wide or not self.painted:
+        wholly beyond its edges, which only the wide picture shows."""
+        if self.wide:
             return self.body
         return [t for t, b in zip(self.body, self.bounds) if b is None or (b[1] > 0 and b[0] < W)]
 
     def save(self):
         head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="600" viewBox="%d 0 %d 600">\n'
                 % (self.x1 - self.x0, self.x0, self.x1 - self.x0))
-        sides = self.edges() if self.wide and not self.painted else ''
-        over = self.fade_out() if self.wide and self.painted else []
-        if self.painted:
-            body = self.kept()
-            # the gradients it keeps, in the order its shapes first use them
-            order = []
-            for gid in re.findall(r'url\(#(g\d+)\)', '\n'.join(body + over + self.over)):
-                if gid not in order:
-                    order.append(gid)
-            by_id = {re.search(r'id="(g\d+)"', t).group(1): t for t in self.defs}
-            defs = [by_id[gid] for gid in order]
-            text = (head
-                    + ('<defs>\n' + '\n'.join(defs) + '\n</defs>\n' if defs else '')
-                    + self.ground() + '\n'.join(body + over + self.over) + '\n</svg>\n')
-            # numbered from 0 again
-            ids = {gid: 'g%d' % k for k, gid in enumerate(order)}
-            text = re.sub(r'(id="|url\(#)(g\d+)', lambda m: m.group(1) + ids.get(m.group(2), m.group(2)), text)
-        else:
-            text = (head
-                    + ('<defs>\n' + '\n'.join(self.defs) + '\n</defs>\n' if self.defs else '')
-                    + sides + self.ground() + '\n'.join(self.body + self.over) + '\n</svg>\n')
+        over = self.fade_out() if self.wide else []
+        body = self.kept()
+        # the gradients it keeps, in the order its shapes first use them, numbered from 0 again
+        order = []
+        for gid in re.findall(r'url\(#(g\d+)\)', '\n'.join(body + over + self.over)):
+            if gid not in order:
+                order.append(gid)
+        by_id = {re.search(r'id="(g\d+)"', t).group(1): t for t in self.defs}
+        defs = [by_id[gid] for gid in order]
+        text = (head
+                + ('<defs>\n' + '\n'.join(defs) + '\n</defs>\n' if defs else '')
+                + self.ground() + '\n'.join(body + over + self.over) + '\n</svg>\n')
+        ids = {gid: 'g%d' % k for k, gid in enumerate(order)}
+        text = re.sub(r'(id="|url\(#)(g\d+)', lambda m: m.group(1) + ids.get(m.group(2), m.group(2)), text)
         path = os.path.join(HERE, self.name + ('_wide' if self.wide else '') + '.svg')
         with open(path, 'w', encoding='utf-8') as out:
             out.write(text)

@@ -59,7 +59,6 @@ def end_card(c):
     """The close of a chapter: a sealed letter on dark paper under the lamp."""
     # Wider, more of the dark paper: a bundle of the year's earlier letters
     # on the left, a candle stub on the right.
-    c.painted = True
     c.side_dusk = 0.4
     rng = random.Random(14)
     side_rng = random.Random(1414)
@@ -91,7 +90,6 @@ def end_card(c):
     c.path('M990 404 q24 -6 26 8 q-12 8 -26 2 Z', mix(AMBER, NIGHT1, 0.45))
     c.glow(220, 150, 520, 420, color=AMBER, op=0.3)
 
-    c.solo(True)
     # the envelope, back up, a little askew, with its one hard shadow
     cx, cy, w, h, tilt = 400, 316, 380, 240, -5
     box = [(cx - w / 2, cy - h / 2), (cx + w / 2, cy - h / 2), (cx + w / 2, cy + h / 2), (cx - w / 2, cy + h / 2)]
@@ -146,7 +144,6 @@ def end_card(c):
     # a few petals fallen from the sprig
     c.path(d_ellipse(190, 470, 5, 3.4) + d_ellipse(204, 480, 5, 3.4) + d_ellipse(640, 170, 5, 3.4),
            mix(PLUM, ROSE, 0.3), opacity=0.85)
-    c.solo(False)
     # corners fall into the dark
     dark = c.radial(400, 300, 520, [(0, INK, 0), (0.7, INK, 0), (1, INK, 0.55)])
     c.rect(0, 0, 800, 600, dark)
@@ -158,7 +155,6 @@ def chapter_card(c):
     """Under a chapter's title: the desk from above, a blank sheet, the lamp off to one side."""
     # Wider, more of the desk: a cup of tea on the left, an open notebook
     # and a pencil on the right, the grain running on.
-    c.painted = True
     c.side_dusk = 0.4
     rng = random.Random(20)
     side_rng = random.Random(2020)
@@ -200,7 +196,6 @@ def chapter_card(c):
     c.circle(30, 20, 20, AMBER_LT)
     c.glow(30, 20, 40, color=CREAM, op=0.6)
 
-    c.solo(True)
     # the blank sheet, a second under it
     sheet = [(250, 352), (560, 336), (582, 660), (272, 676)]
     c.poly([(x + 10, y + 12) for x, y in sheet], INK, opacity=0.45)
@@ -226,7 +221,6 @@ def chapter_card(c):
     # a pressed leaf
     c.path('M716 250 Q750 200 780 230 Q760 270 716 250 Z', mix(MOSS, NIGHT1, 0.45))
     c.line('M716 250 Q750 236 776 230', mix(MOSS, NIGHT0, 0.6), 1.2)
-    c.solo(False)
     # keep the middle, where the title sits, in a soft dusk
     c.glow(500, 220, 330, 130, color=mix(NIGHT0, INK, 0.3), op=0.45, soft=False)
     dark = c.radial(400, 300, 520, [(0, INK, 0), (0.75, INK, 0), (1, INK, 0.5)])
@@ -264,7 +258,6 @@ def kettle_lane(c):
     """Under the menus: Kettle Lane at midnight, the shop lamp lit, the window above it too."""
     # Wider, the lane goes on: a cottage with its window lit on the left,
     # the neighbour's house and the post box on the right.
-    c.painted = True
     c.side_dusk = 0.4
     rng = random.Random(30)
     side_rng = random.Random(3030)
@@ -275,9 +268,7 @@ def kettle_lane(c):
         stars(c, side_rng, 40, (x0 + 10 if x0 < 0 else 820, 10, -20 if x0 < 0 else x0 + 290, 340), op=0.65)
     stars(c, rng, 120, (10, 10, 790, 340), op=0.65)
     # between the dark house and the buttons, under the title
-    c.solo(True)  # one moon in the sky, however wide
     crescent(c, 236, 214, 22)
-    c.solo(False)
     # the city falling away to the harbour, the lighthouse far off
     hill = mix(NIGHT1, PLUM, 0.25)
     c.path('M160 400 Q250 320 330 330 Q390 338 430 400 Z', hill)
@@ -444,7 +435,6 @@ def lane_beyond(c, rng):
 def splash(c):
     """A quiet dark ground for the studio's name."""
     # Wider, the same ground: its hatching and its few stars run on.
-    c.painted = True
     c.side_dusk = 0.3
     rng = random.Random(40)
     side_rng = random.Random(4040)

@@ -115,16 +115,13 @@ def room_beside_window(c):
 def window_view(c):
     """The sky over Harbourview from the room's window: roofs, the moon."""
     # Wider, the room goes on beside the window (room_beside_window).
-    c.painted = True
     c.side_dusk = 0.45
     rng = random.Random(6)
     c.rect(0, 0, 800, 600, c.vgrad(0, 470, [(0, NIGHT0), (0.45, NIGHT1), (0.8, mix(NIGHT2, PLUM, 0.3)),
                                             (1, mix(PLUM, ROSE, 0.15))]))
     # The moon stands between the player's head and the choices, clear of both.
     stars(c, rng, 150, (30, 24, 770, 360), op=0.75, avoid=lambda x, y: (x - 302) ** 2 + (y - 160) ** 2 < 60 ** 2)
-    c.solo(True)  # one moon in the sky, however wide
     moon(c, 302, 160, 30, glow_op=0.4)
-    c.solo(False)
     # thin clouds, their tops lit by the moon
     for (x, y, w, h, op) in [(90, 150, 220, 16, 0.55), (520, 262, 250, 14, 0.45), (280, 292, 180, 12, 0.4),
                              (600, 132, 150, 10, 0.35)]:
@@ -206,7 +203,6 @@ def harbour(c):
     # Wider, the harbour goes on: more promenade, railing and lamps, a
     # lifebuoy and the steps down to the water on the left, the far headland
     # and a fishing boat at its mooring on the right.
-    c.painted = True
     c.side_dusk = 0.45
     rng = random.Random(5)
     side_rng = random.Random(505)
@@ -255,7 +251,6 @@ def harbour(c):
     c.line(waves, mix(NIGHT3, ROSE, 0.3), 1.3, opacity=0.45)
 
     # the lighthouse on its breakwater, left of the choices
-    c.solo(True)
     c.open(transform='translate(-212 0)')
     c.path('M360 392 L470 380 L560 384 L600 396 L360 396 Z', mix(NIGHT0, PLUM, 0.25))
     c.path(d_poly([(498, 384), (530, 384), (524, 252), (504, 252)]), mix(CREAM, PLUM, 0.3))
@@ -274,7 +269,6 @@ def harbour(c):
     c.line('M508 386 v60 M520 386 v40', AMBER_LT, 3, opacity=0.25)
 
     c.close()
-    c.solo(False)
     # boats: two yachts at anchor, a small fishing boat with its lamp
     boat = mix(NIGHT0, PLUM, 0.3)
     for x, y, s in ((300, 402, 1.0), (640, 410, 0.8)):
@@ -421,7 +415,6 @@ def station(c):
     """The train station: platforms, the big clock, the arrivals board."""
     # Wider, the platforms come on toward us: their walls and arches, a column
     # more, a poster, and the newsagent's kiosk on the right.
-    c.painted = True
     c.side_dusk = 0.5
     rng = random.Random(7)
     near = 0.55
@@ -580,7 +573,6 @@ def sports(c):
     """The campus sports hall and field under floodlights, bunting up for the fundraiser."""
     # Wider, the field goes on: a small stand with a few people on the left,
     # the fundraiser's tent on the right, the trees and masts all round.
-    c.painted = True
     c.side_dusk = 0.45
     rng = random.Random(8)
     side_rng = random.Random(808)
@@ -664,7 +656,6 @@ def sports(c):
                c.vgrad(150, 520, [(0, CREAM, 0.12), (1, CREAM, 0)]))
     # the pitch's light gathers at the sides, so the notes up the middle read
     c.glow(400, 450, 420, 110, color=mix(CREAM, MOSS, 0.3), op=0.08)
-    c.solo(True)
     # a ball waiting off the centre spot, out of the notes' way up the
     # middle, and a kit bag by the touchline
     c.ellipse(509, 479, 11, 2.5, INK, opacity=0.4)
@@ -674,7 +665,6 @@ def sports(c):
     c.path(d_rrect(600, 470, 72, 30, 13), mix(TEAL, NIGHT1, 0.35))
     c.line('M618 472 Q636 452 654 472', mix(TEAL, NIGHT0, 0.6), 4)
     c.rect(604, 482, 64, 5, mix(CREAM, TEAL, 0.5), opacity=0.6)
-    c.solo(False)
 
 
 def sports_beyond(c, rng):
@@ -756,7 +746,6 @@ def arcade(c):
     """The shopping arcade on Marlow Street: shop fronts under a glass roof."""
     # Wider, the arcade goes on toward us: a shop more on either side, a tea
     # room and a watchmaker's, under the same glass.
-    c.painted = True
     c.side_dusk = 0.5
     rng = random.Random(9)
     near_rng = random.Random(909)
@@ -907,7 +896,6 @@ def rooftop(c):
     """The rooftop of Chandra's block at night: string lights, plants, the city beyond."""
     # Wider, the roof goes on: the hut over the stairs on the left, a deck
     # chair on the right, more of the city and its lights beyond.
-    c.painted = True
     c.side_dusk = 0.45
     rng = random.Random(10)
     side_rng = random.Random(1010)
@@ -918,9 +906,7 @@ def rooftop(c):
         stars(c, side_rng, 40, (x0 + 10 if x0 < 0 else 820, 14, -20 if x0 < 0 else x0 + 290, 300), op=0.7)
     stars(c, rng, 110, (10, 14, 790, 300), op=0.7)
     # left of the choices, above the notes, clear of every head
-    c.solo(True)  # one moon in the sky, however wide
     crescent(c, 302, 156, 18)
-    c.solo(False)
     # the city: far towers, nearer roofs, the harbour's glow
     c.glow(200, 420, 360, 90, color=mix(AMBER, ROSE, 0.4), op=0.25)
     skyline(c, rng, -10, 810, 420, 60, 150, mix(NIGHT2, PLUM, 0.25), lit=AMBER, lit_p=0.16, wmin=30, wmax=60,

@@ -28,7 +28,6 @@ def night_window(c, rng, x, y, w, h, moon_at=None, rain_n=0, lit_p=0.2):
 def my_room(c):
     """The desk by the window at night, where every letter is written."""
     # Wider, the room goes on: the bed on the left, the door on the right.
-    c.painted = True
     c.side_dusk = 0.5
     rng = random.Random(4)
     # wall and ceiling
@@ -273,7 +272,6 @@ def lounge(c):
     """The student union lounge: sofas, the notice board, the arcade machine in the corner."""
     # Wider, the lounge goes on: a shelf of games and a floor lamp along the
     # back wall on the left, the side wall coming toward us on the right.
-    c.painted = True
     c.side_dusk = 0.5
     rng = random.Random(0)
     wall = mix(TEAL, NIGHT1, 0.62)
@@ -353,12 +351,10 @@ def lounge(c):
 
     # sofas and a low table
     sofa(c, 266, 444, 230, mix(ROSE, NIGHT1, 0.35))
-    c.solo(True)
     arcade_cabinet(c, 520, 440, 1.0)
     c.path(d_rrect(620, 420, 150, 110, 20), mix(AMBER, NIGHT1, 0.55))
     c.path(d_rrect(636, 400, 130, 60, 16), mix(AMBER, NIGHT1, 0.45))
     c.path(d_rrect(610, 450, 28, 90, 10) + d_rrect(752, 450, 28, 90, 10), mix(AMBER, NIGHT0, 0.6))
-    c.solo(False)
     c.glow(400, 540, 240, 40, color=NIGHT0, op=0.5, soft=False)
     c.path(d_rrect(296, 500, 210, 18, 4), WOOD)
     c.rect(306, 518, 10, 40, WOOD_DK)
@@ -438,7 +434,6 @@ def cafe(c):
     """The Lantern Café: warm lamps, rain on the big window, the small stage under it."""
     # Wider, the café goes on: the counter with its shelf of jars on the
     # left, the door onto the wet street on the right.
-    c.painted = True
     c.side_dusk = 0.5
     rng = random.Random(1)
     brick = mix(ROSE, PLUM, 0.5)
@@ -627,7 +622,6 @@ def party(c):
     """A party in a student house: coloured lights, a crowd, the music."""
     # Wider, the party goes on: the kitchen door on the left, a fish tank on
     # the shelves on the right, and more of the crowd.
-    c.painted = True
     c.side_dusk = 0.5
     rng = random.Random(2)
     side_rng = random.Random(202)
@@ -795,7 +789,6 @@ def library(c):
     """The university library at night: long tables under green lamps, shelves to the vault."""
     # Wider, the room goes on toward us: the same walls, nearer, their shelves
     # taller, a ladder on its rail and a lamp of their own.
-    c.painted = True
     c.side_dusk = 0.5
     rng = random.Random(3)
     near_rng = random.Random(303)
@@ -966,7 +959,6 @@ def hospital(c):
     """The hospital corridor at night: quiet, pale light, a window at the end."""
     # Wider, the corridor goes on toward us: the same walls, a door on the
     # left and the ward's phone on the right.
-    c.painted = True
     c.side_dusk = 0.5
     rng = random.Random(17)
     # The eye stands near the left wall, so that the window at the end is
