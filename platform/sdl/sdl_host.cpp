@@ -551,19 +551,7 @@ void sdl_host::pump(bool deliver)
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-            if (e.type == SDL_FINGERDOWN && m_finger && SDL_GetNumTouchFingers(e.tfinger.touchId) <= 1) {
-                m_finger.reset(); // its lift was never seen
-            }
-            // One finger makes a tap; others that touch meanwhile (a two-finger tap, a pinch) add nothing.
-            if (e.type == SDL_FINGERDOWN ? m_finger.has_value() : m_finger != e.tfinger.fingerId) {
-                break;
-            }
-            if (e.type == SDL_FINGERDOWN) {
-                m_finger = e.tfinger.fingerId;
-            } else {
-                m_finger.reset();
-            }
-            if (deliver) {
+            if (finger_counts(e) && deliver) {
                 add_screen_press(finger_point(e.tfinger.x, e.tfinger.y), e.type == SDL_FINGERDOWN);
             }
             break;
@@ -592,6 +580,12 @@ void sdl_host::pump(bool deliver)
     }
 }
 
+bool sdl_host::finger_counts(const SDL_Event& e)
+{
+    return e.type == SDL_FINGERDOWN ? m_finger.down(e.tfinger.fingerId, SDL_GetNumTouchFingers(e.tfinger.touchId))
+                                    : m_finger.up(e.tfinger.fingerId);
+}
+
 bool sdl_host::to_prompt(const SDL_Event& e)
 {
     switch (e.type) {
@@ -610,14 +604,9 @@ bool sdl_host::to_prompt(const SDL_Event& e)
             m_prompt->take(e, scene_point(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         }
         return true;
-    case SDL_FINGERDOWN:
-        if (!m_finger) {
-            m_finger = e.tfinger.fingerId;
-        }
-        return true;
+    case SDL_FINGERDOWN: finger_counts(e); return true;
     case SDL_FINGERUP:
-        if (m_finger == e.tfinger.fingerId) {
-            m_finger.reset();
+        if (finger_counts(e)) {
             m_prompt->take(e, finger_point(e.tfinger.x, e.tfinger.y));
         }
         return true;

@@ -5,6 +5,7 @@
 #include "game/runtime/input_log.hpp"
 #include "platform/files/file_ini_store.hpp"
 #include "platform/files/folder_watch.hpp"
+#include "platform/sdl/one_finger.hpp"
 #include "platform/sdl/sdl_ads.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_painter.hpp"
@@ -128,6 +129,8 @@ private:
     SDL_FPoint finger_point(float fx, float fy) const;
     // While the name prompt shows, the window's keys, typing and taps are its own: true if it took this one.
     bool to_prompt(const SDL_Event& e);
+    // A finger down or up: true when it is the one a tap is read from.
+    bool finger_counts(const SDL_Event& e);
     void add_press(SDL_FPoint p, bool down);
     // A player's press or lift on the screen: only those on the scene reach the game.
     void add_screen_press(SDL_FPoint p, bool down);
@@ -169,7 +172,7 @@ private:
     bool m_card_shown = false;
     std::string m_prompt_look; // the prompt's panel as last presented
     // The one finger a tap is read from: a second finger down meanwhile is not a second tap.
-    std::optional<SDL_FingerID> m_finger;
+    one_finger m_finger;
     std::uint64_t m_presents = 0;
     std::uint64_t m_last_counter = 0; // when run_frame last counted time; 0 before its first call
     frame_clock m_clock;
