@@ -75,6 +75,20 @@ export function game(page) {
       const p = await page.evaluate(`midnightLetters.toPage(${x}, ${y})`);
       await page.tap(p.x, p.y);
     },
+    // Fingers on a scene point, as a touch screen reports them: each step lists
+    // the fingers on the screen after it (each a little right of the last), the
+    // last step none. [[1], []] is a tap; [[1], [1, 2], [1], []] a second finger
+    // down while the first is, lifted first.
+    async touchScene(x, y, steps) {
+      const p = await page.evaluate(`midnightLetters.toPage(${x}, ${y})`);
+      let held = [];
+      for (const ids of steps) {
+        const touchPoints = ids.map((id) => ({ x: p.x + (id - 1) * 40, y: p.y, id, radiusX: 4, radiusY: 4, force: 1 }));
+        const type = ids.some((id) => !held.includes(id)) ? 'touchStart' : 'touchEnd';
+        await page.send('Input.dispatchTouchEvent', { type, touchPoints });
+        held = ids;
+      }
+    },
     // A tap on the centre of the first live object of a kind, as the driver's `tap KIND`.
     async tapKind(kind) {
       const where = await page.until(`midnightLetters.where(${JSON.stringify(kind)})`, { what: `a live ${kind}` });
@@ -82,13 +96,14 @@ export function game(page) {
     },
     // Taps a line and waits until the game has taken it (the entry on show
     // changed), then checks it moved on by one entry and no further. A tap the
-    // game ignores (a title card still showing) is tapped again.
-    async tapLine() {
+    // game ignores (a title card still showing) is tapped again. `fingers`: the
+    // steps of the touch (touchScene), one finger's tap when not given.
+    async tapLine(fingers = [[1], []]) {
       const seen = (s) => JSON.stringify([s.scene, s.store.current_frame, s.chapter && s.chapter.dialogue]);
       const start = await g.state();
       const before = start.store.current_frame;
       for (let attempt = 0; ; attempt++) {
-        await g.tapScene(400, 300);
+        await g.touchScene(400, 300, fingers);
         try {
           await page.until(`(() => { const s = midnightLetters.state();
             return JSON.stringify([s.scene, s.store.current_frame, s.chapter && s.chapter.dialogue]) !== ${JSON.stringify(seen(start))}; })()`,

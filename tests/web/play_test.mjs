@@ -68,15 +68,17 @@ try {
     // On the still line the game's loop rests until a touch: no tick runs meanwhile.
     await page.until('midnightLetters.page().restingForInput', { what: 'the loop to rest on a still line' });
     const still = await g.ticks();
-    await new Promise((r) => setTimeout(r, 400));
+    await sleep(400);
     assert.equal(await g.ticks(), still, 'no tick runs while the line is still');
   });
 
-  await check('every tap on a line advances exactly one entry, to the end of chapter 1, which saves', async () => {
+  await check('every tap on a line advances exactly one entry, two fingers\' too, to the end of chapter 1, which saves', async () => {
+    // One finger; two at once; a second finger down while the first is, lifted first, and lifted last.
+    const touches = [[[1], []], [[1, 2], []], [[1], [1, 2], [1], []], [[1], [1, 2], [2], []]];
     for (let i = 0; i < 80; i++) {
       const s = await g.state();
       if (s.scene !== 'myroom_chapter_01') break;
-      await g.tapLine().catch(async (e) => {
+      await g.tapLine(touches[i % touches.length]).catch(async (e) => {
         // The last tap of the chapter leaves it: the frame counter is then the next chapter's.
         if ((await g.state()).scene === 'myroom_chapter_01') throw e;
       });
