@@ -33,7 +33,7 @@ HAIR_ROUND = 50.0
 HAIR_FAR = 0.6  # how much the far side draws in beyond the temple
 HAIR_NEAR = 0.45  # how much the near side fills out
 HAIR_SIDE = 30.0  # beyond this the long hair's sides only move along
-HAIR_CROWN = 4.0
+HAIR_CROWN = 7.0
 
 
 def _ramp(a, b, v):
