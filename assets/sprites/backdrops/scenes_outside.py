@@ -643,8 +643,9 @@ def sports(c):
     for xs in ([0] + [-20 * k for k in range(1, 16)], [800] + [800 + 20 * k for k in range(1, 16)]):
         c.poly([(x, bend(x, 540, 20)) for x in xs] + [(xs[-1], 600), (xs[0], 600)], mix(track, NIGHT1, 0.35))
         for y0, rise in ((556, 19), (576, 18)):
-            c.line('M' + ' L'.join('%s %s' % (num(x), num(bend(x, y0, rise))) for x in xs), chalk, 2, opacity=0.5,
-                   stroke_linecap='butt')
+            # a strip, not a stroke, so that it keeps to its own side of the edge
+            c.poly([(x, bend(x, y0, rise) - 1) for x in xs] + [(x, bend(x, y0, rise) + 1) for x in reversed(xs)],
+                   chalk, opacity=0.5)
     # floodlights and the light they throw on the grass
     floodlight(c, 90, 160, 360)
     floodlight(c, 710, 160, 360)
