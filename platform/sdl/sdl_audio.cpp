@@ -114,6 +114,10 @@ void sdl_audio::play(std::string_view name, bool loop)
                     Mix_HaltMusic();
                 }
                 Mix_FreeMusic(other->second);
+                const sound_asset* done = m_assets.sound(other->first);
+                if (done != nullptr && on_file_done) {
+                    on_file_done((m_assets.root() / done->file).string());
+                }
                 other = m_music.erase(other);
             } else {
                 ++other;

@@ -39,6 +39,8 @@ public:
     void retry_missing();
     // Called with a music file's path when it cannot be opened yet.
     std::function<void(const std::string& path)> on_missing_file;
+    // Called with a music file's path once its track is let go of.
+    std::function<void(const std::string& path)> on_file_done;
     double gain() const { return m_gain; }
 
 private:

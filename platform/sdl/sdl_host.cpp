@@ -82,6 +82,18 @@ sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_ho
         return m_painter.measure(std::string(font), std::string(text));
     });
     m_audio.on_missing_file = sdl_platform::late_file_hook();
+    m_audio.on_file_done = sdl_platform::late_file_done_hook();
+    m_painter.on_missing_file = sdl_platform::late_file_hook();
+    std::vector<std::string> on_demand;
+    for (const auto& [name, s] : assets.sounds()) {
+        if (s.role == asset_role::music) {
+            on_demand.push_back((assets.root() / s.file).string());
+        }
+    }
+    for (const font_asset* f : assets.fallback_fonts()) {
+        on_demand.push_back((assets.root() / f->file).string());
+    }
+    sdl_platform::files_on_demand(on_demand);
     if (o.watch && m_reload) {
         m_watch.emplace(*o.watch, ".txt");
     }

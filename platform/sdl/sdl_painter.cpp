@@ -183,6 +183,7 @@ void sdl_painter::retry_missing_fonts()
 {
     // Wide pictures still downloading are tried again too.
     std::erase_if(m_beyond, [](const beyond_picture& b) { return b.tex == nullptr; });
+    m_fonts_coming.clear();
     if (std::erase_if(m_fonts, [](const auto& f) { return f.second.font == nullptr; }) == 0) {
         return;
     }
@@ -205,8 +206,13 @@ TTF_Font* sdl_painter::font(const std::string& name, double size_in_scene, bool 
         it->second.used = m_frame;
         return it->second.font;
     }
-    TTF_Font* font = TTF_OpenFont((m_assets.root() / f->file).c_str(), px);
-    if (font == nullptr) {
+    const std::string path = (m_assets.root() / f->file).string();
+    TTF_Font* font = TTF_OpenFont(path.c_str(), px);
+    if (font == nullptr && on_missing_file) {
+        // A large font for rarer letters comes only when a glyph needs it.
+        m_fonts_coming.insert(f->file);
+        on_missing_file(path);
+    } else if (font == nullptr) {
         std::fprintf(stderr, "midnight-letters: %s: %s\n", f->file.c_str(), TTF_GetError());
     }
     m_fonts[key] = open_font{font, fallback, m_frame};
@@ -222,7 +228,13 @@ std::optional<font_chain> sdl_painter::chain(const std::string& name)
     const double size = font_asset_for(name)->size;
     // The fallbacks are large and seldom needed: opened only for a glyph the font lacks.
     const auto extras = m_assets.fallback_fonts();
-    return font_chain(primary, extras.size(), [this, extras, size](std::size_t i) {
+    return font_chain(primary, extras.size(), [this, extras, size](std::size_t i) -> TTF_Font* {
+        // One still on its way may have the letter: the next is asked for only if it has not.
+        for (std::size_t k = 0; k < i; ++k) {
+            if (m_fonts_coming.count(extras[k]->file) != 0) {
+                return nullptr;
+            }
+        }
         return font(extras[i]->name, size, true);
     });
 }

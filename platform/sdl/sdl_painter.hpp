@@ -9,8 +9,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -59,6 +61,8 @@ public:
     // Fonts that could not be opened (a file still downloading) are tried again,
     // and texts drawn without them are drawn anew.
     void retry_missing_fonts();
+    // Called with a font file's path when it cannot be opened yet (a page still fetching it).
+    std::function<void(const std::string& path)> on_missing_file;
     // Where images cannot be made on a thread: makes one ahead of need now; false if none was waiting.
     bool work_ahead() { return m_worker.work_one(); }
 
@@ -114,6 +118,7 @@ private:
     float m_offset_y = 0;
     std::uint64_t m_frame = 0;
     std::map<std::pair<std::string, int>, open_font> m_fonts;
+    std::set<std::string> m_fonts_coming; // font files asked for with on_missing_file, not yet tried again
     std::vector<sprite_image> m_ahead;
     // When each sprite image was last named: one that drops out of the list for a tap
     // or two (a chapter's lookahead slides past it and back) is kept meanwhile.

@@ -58,6 +58,12 @@ std::unique_ptr<voice> make_voice();
 // Told of a file that is not there yet (a page still fetching it), to fetch it first;
 // empty where every file is there from the start.
 std::function<void(const std::string& path)> late_file_hook();
+// The late files the game asks for itself when it needs them (music, fonts for
+// rarer letters): a page fetches those only when asked. Nothing where every file is there.
+void files_on_demand(const std::vector<std::string>& paths);
+// Told of a late file the game has let go of (a track no longer playing), so a
+// page need not hold it in memory; empty where files stay on disk.
+std::function<void(const std::string& path)> late_file_done_hook();
 // Whether F5 may read the chapter scripts again: they are files in a folder.
 bool can_reload_scripts();
 // Runs the host's frames until the game ends and returns the exit code. A

@@ -65,6 +65,11 @@ try {
     s = await g.state();
     assert.equal(s.store.player_name, name);
     await page.until(`midnightLetters.state().chapter.dialogue.includes(${JSON.stringify(name)})`, { what: 'the name in the line' });
+    // 李 is in none of the game's own fonts: the large font for rarer letters comes for it, and only that one.
+    await page.until(`midnightLetters.page().lateFilesHeld.some((p) => p.endsWith('DroidSansFallbackFull.ttf'))`,
+      { what: 'the font for the name, fetched as a letter needs it' });
+    assert.ok(!(await page.evaluate('midnightLetters.page().lateFilesHeld')).some((p) => p.endsWith('NotoColorEmoji.ttf')),
+      'no font is fetched that no letter needs');
     // On the still line the game's loop rests until a touch: no tick runs meanwhile.
     await page.until('midnightLetters.page().restingForInput', { what: 'the loop to rest on a still line' });
     const still = await g.ticks();
@@ -151,8 +156,12 @@ try {
     await page.until('midnightLetters.state().chapter && midnightLetters.state().chapter.chapter_number !== ""');
     await g.tapLine();
     await page.until('midnightLetters.page().lateFilesDone', { what: 'the late files, from the cache' });
-    assert.equal(await page.evaluate('midnightLetters.page().lateFilesArrived'),
-      await page.evaluate('self.ML_FILES.late.length'), 'every late file came from the offline copy');
+    // Music comes only as a track plays, and a track let go of leaves memory: the title's and the menu's went.
+    await page.until('midnightLetters.state().sounds.length > 0', { what: "the chapter's music, from the cache" });
+    const held = await page.evaluate('midnightLetters.page().lateFilesHeld');
+    const unasked = await page.evaluate('self.ML_FILES.late.filter((p) => !mlWeb.onDemandFiles.has(p))');
+    assert.deepEqual(unasked.filter((p) => !held.includes(p)), [], 'every late picture came from the offline copy');
+    assert.equal(held.filter((p) => p.endsWith('.ogg')).length, 1, 'one track held: ' + held);
   });
 
   await check('the back gesture is Backspace; ending the game shows the end screen, and a tap plays again', async () => {

@@ -62,6 +62,13 @@ std::function<void(const std::string& path)> late_file_hook()
     return {};
 }
 
+void files_on_demand(const std::vector<std::string>&) {}
+
+std::function<void(const std::string& path)> late_file_done_hook()
+{
+    return {};
+}
+
 bool can_reload_scripts()
 {
     return true;

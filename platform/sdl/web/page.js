@@ -556,11 +556,44 @@ async function writeCopy({ path, blob }) {
   }
 }
 
-// The big fonts and the music are left out of the first download: they are
-// fetched one at a time once the game is on screen, the one the game asks for
-// first. The game notices each as it lands.
+// The big fonts and the music are left out of the first download. The rest of
+// the late files are fetched one at a time once the game is on screen; music
+// and the fonts for rarer letters (most of the bytes) only when the game asks
+// for them, a track as it starts and a font when a letter needs it, so that
+// the page's memory holds only those. The game notices each as it lands.
+// The game names a file from its own folder ('./assets/...', '/assets/...'); the site's lists from its root.
+function latePath(path) { return path.replace(/^(\.?\/)+/, ''); }
+mlWeb.onDemandFiles = new Set();
+mlWeb.onDemand = function (paths) {
+  mlWeb.onDemandFiles = new Set(paths.map((p) => latePath(p)));
+};
+function onlyWhenWanted(path) { return mlWeb.onDemandFiles.has(path); }
+mlWeb.held = new Set();     // late files in the file system now
+mlWeb.fetching = new Set();
+mlWeb.early = new Set();    // asked for before the first frame
+
+function fetchLate(path) {
+  mlWeb.fetching.add(path);
+  let type = null;
+  return fetch(path).then((r) => {
+    if (!r.ok) throw new Error(path + ': ' + r.status);
+    type = r.headers.get('Content-Type');
+    return r.arrayBuffer();
+  }).then((data) => {
+    keepCopy(path, [data], type);
+    const file = '/' + path;
+    FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
+    FS.writeFile(file, new Uint8Array(data));
+    mlWeb.held.add(path);
+    mlWeb.arrived++;
+    mlWeb.wake();
+  }).catch((e) => console.warn('midnight-letters: cannot fetch', e))
+    .then(() => mlWeb.fetching.delete(path));
+}
+
 function fetchLateFiles() {
-  mlWeb.lazy = (self.ML_FILES && self.ML_FILES.late) ? self.ML_FILES.late.slice() : [];
+  const late = (self.ML_FILES && self.ML_FILES.late) || [];
+  mlWeb.lazy = [...mlWeb.early, ...late.filter((p) => !onlyWhenWanted(p) && !mlWeb.early.has(p))];
   const next = () => {
     const path = mlWeb.lazy.shift();
     if (path === undefined) {
@@ -568,31 +601,32 @@ function fetchLateFiles() {
       keepOffline();
       return;
     }
-    let type = null;
-    fetch(path).then((r) => {
-      if (!r.ok) throw new Error(path + ': ' + r.status);
-      type = r.headers.get('Content-Type');
-      return r.arrayBuffer();
-    }).then((data) => {
-      keepCopy(path, [data], type);
-      const file = '/' + path;
-      FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
-      FS.writeFile(file, new Uint8Array(data));
-      mlWeb.arrived++;
-      mlWeb.wake();
-    }).catch((e) => console.warn('midnight-letters: cannot fetch', e)).then(next);
+    fetchLate(path).then(next);
   };
   next();
 }
 
-// The game wants this file now (a track about to play): fetch it next.
+// The game wants this file now (a track about to play, a font a letter needs): fetch it next.
 mlWeb.want = function (path) {
-  path = path.replace(/^\/+/, '');
+  path = latePath(path);
+  if (mlWeb.held.has(path) || mlWeb.fetching.has(path)) return;
   const i = mlWeb.lazy.indexOf(path);
   if (i > 0) {
     mlWeb.lazy.splice(i, 1);
     mlWeb.lazy.unshift(path);
+  } else if (i < 0 && onlyWhenWanted(path)) {
+    if (mlWeb.firstFrameAt) fetchLate(path);
+    else mlWeb.early.add(path);
   }
+};
+
+// The game has let go of this file (a track no longer playing): its bytes
+// leave the page's memory, and it is fetched again if it plays again.
+mlWeb.drop = function (path) {
+  path = latePath(path);
+  if (!onlyWhenWanted(path) || !mlWeb.held.has(path)) return;
+  mlWeb.held.delete(path);
+  FS.writeFile('/' + path, new Uint8Array(0));
 };
 
 // ---- what tests and tools read ---------------------------------------------
@@ -631,6 +665,7 @@ window.midnightLetters = {
       historyArmed: mlWeb.historyArmed,
       lateFilesDone: mlWeb.lazyDone,
       lateFilesArrived: mlWeb.arrived,
+      lateFilesHeld: [...mlWeb.held],
       away: mlWeb.away,
       leaveOpen: mlWeb.leaveOpen,
       fullScreenAsked: mlWeb.fullScreenAsked,

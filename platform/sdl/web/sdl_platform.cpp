@@ -45,6 +45,17 @@ std::function<void(const std::string& path)> late_file_hook()
     return [](const std::string& path) { web_page::want_file(path); };
 }
 
+void files_on_demand(const std::vector<std::string>& paths)
+{
+    web_page::files_on_demand(paths);
+}
+
+std::function<void(const std::string& path)> late_file_done_hook()
+{
+    // A track no longer playing need not stay in the page's memory: fetched again if it plays again.
+    return [](const std::string& path) { web_page::drop_file(path); };
+}
+
 bool can_reload_scripts()
 {
     // The scripts are packed into the page, and F5 is the browser's.

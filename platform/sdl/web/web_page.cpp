@@ -50,6 +50,8 @@ EM_JS(int, js_take_key, (), { return mlWeb.keys.length ? mlWeb.keys.shift() : -1
 EM_JS(int, js_away, (), { return mlWeb.away ? 1 : 0; });
 EM_JS(int, js_files_arrived, (), { return mlWeb.arrived; });
 EM_JS(void, js_want_file, (const char* path), { mlWeb.want(UTF8ToString(path)); });
+EM_JS(void, js_drop_file, (const char* path), { mlWeb.drop(UTF8ToString(path)); });
+EM_JS(void, js_files_on_demand, (const char* paths), { mlWeb.onDemand(UTF8ToString(paths).split("\n")); });
 EM_JS(int, js_viewport_width, (), { return Math.max(1, Math.round(window.innerWidth)); });
 EM_JS(int, js_viewport_height, (), { return Math.max(1, Math.round(window.innerHeight)); });
 // clang-format on
@@ -123,6 +125,16 @@ int take_key() { return js_take_key(); }
 int files_arrived() { return js_files_arrived(); }
 bool away() { return js_away() != 0; }
 void want_file(std::string_view path) { js_want_file(std::string(path).c_str()); }
+void drop_file(std::string_view path) { js_drop_file(std::string(path).c_str()); }
+
+void files_on_demand(const std::vector<std::string>& paths)
+{
+    std::string joined;
+    for (const std::string& p : paths) {
+        joined += (joined.empty() ? "" : "\n") + p;
+    }
+    js_files_on_demand(joined.c_str());
+}
 int viewport_width() { return js_viewport_width(); }
 int viewport_height() { return js_viewport_height(); }
 

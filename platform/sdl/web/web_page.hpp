@@ -49,6 +49,10 @@ bool away();
 int files_arrived();
 // A late file the game needs now: fetched before the others.
 void want_file(std::string_view path);
+// The late files the game will ask for with want_file when it needs them.
+void files_on_demand(const std::vector<std::string>& paths);
+// A late file the game has let go of: the page may forget its bytes (it stays, empty, until wanted again).
+void drop_file(std::string_view path);
 // Call once: keeps the browser functions SDL's own code calls by name.
 void keep_sdl_needs();
 // The page's size in CSS pixels.
