@@ -486,10 +486,14 @@ bool sdl_host::present(bool force)
     m_shown = m_frame.calls();
     m_card_shown = m_ads.card_visible;
     m_dirty = false;
-    m_painter.keep_ahead(m_world->sprites_ahead());
+    // The first frame draws only what it shows: rasterizing ahead starts once it is up.
+    if (m_presents > 0) {
+        m_painter.keep_ahead(m_world->sprites_ahead());
+    }
     render();
     SDL_RenderPresent(m_window.renderer());
     if (m_presents == 0) {
+        m_painter.keep_ahead(m_world->sprites_ahead());
         // Drawing the icon from its SVG waits until the first frame is up.
         set_window_icon();
     }
