@@ -100,10 +100,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ML_HOMEPAGE})
-# The SDL libraries come from the program's own links; the fonts from the links above.
+# The SDL libraries come from the program's own links, but SDL_mixer (loaded with the first
+# sound, not linked) is named; the fonts from the links above.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-lato, fonts-comfortaa, fonts-ebgaramond, fonts-droid-fallback, fonts-noto-color-emoji")
+  "libsdl2-mixer-2.0-0 (>= 2.6), fonts-lato, fonts-comfortaa, fonts-ebgaramond, fonts-droid-fallback, fonts-noto-color-emoji")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -1,8 +1,9 @@
 #include "platform/sdl/asset_check.hpp"
 
+#include "platform/sdl/mixer.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
 namespace ml {
@@ -35,16 +36,18 @@ std::vector<std::string> check_assets_load(const asset_catalog& assets)
         }
         TTF_CloseFont(font);
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0) {
+    if (!mix::load()) {
+        errors.push_back(std::string("the sounds cannot be checked: ") + SDL_GetError());
+    } else if (mix::OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0) {
         for (const auto& [name, snd] : assets.sounds()) {
             const std::string path = (assets.root() / snd.file).string();
-            Mix_Music* music = Mix_LoadMUS(path.c_str());
+            Mix_Music* music = mix::LoadMUS(path.c_str());
             if (music == nullptr) {
-                errors.push_back(path + ": sound " + name + " does not load: " + Mix_GetError());
+                errors.push_back(path + ": sound " + name + " does not load: " + SDL_GetError());
             }
-            Mix_FreeMusic(music);
+            mix::FreeMusic(music);
         }
-        Mix_CloseAudio();
+        mix::CloseAudio();
     }
     TTF_Quit();
     SDL_Quit();

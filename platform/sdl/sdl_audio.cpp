@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_audio.hpp"
 
+#include "platform/sdl/mixer.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -45,7 +47,7 @@ private:
 
 bool open_audio()
 {
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && mix::OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
 }
 
 } // namespace
@@ -59,7 +61,11 @@ bool sdl_audio::open()
         return m_open;
     }
     m_tried = true;
-    Mix_Init(MIX_INIT_OGG);
+    if (!mix::load()) {
+        std::fprintf(stderr, "midnight-letters: the game plays silently: %s\n", SDL_GetError());
+        return false;
+    }
+    mix::Init(MIX_INIT_OGG);
     {
         const quiet_stderr quiet;
         m_open = open_audio();
@@ -77,7 +83,7 @@ bool sdl_audio::open()
     if (!m_open) {
         return false;
     }
-    Mix_AllocateChannels(16);
+    mix::AllocateChannels(16);
     set_gain(m_gain);
     return true;
 }
@@ -87,16 +93,16 @@ sdl_audio::~sdl_audio()
     if (!m_open) {
         return;
     }
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    mix::HaltMusic();
+    mix::HaltChannel(-1);
     for (auto& [n, m] : m_music) {
-        Mix_FreeMusic(m);
+        mix::FreeMusic(m);
     }
     for (auto& [n, c] : m_chunks) {
-        Mix_FreeChunk(c);
+        mix::FreeChunk(c);
     }
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix::CloseAudio();
+    mix::Quit();
 }
 
 void sdl_audio::play(std::string_view name, bool loop)
@@ -111,9 +117,9 @@ void sdl_audio::play(std::string_view name, bool loop)
         for (auto other = m_music.begin(); other != m_music.end();) {
             if (other->first != name) {
                 if (other->first == m_music_name) {
-                    Mix_HaltMusic();
+                    mix::HaltMusic();
                 }
-                Mix_FreeMusic(other->second);
+                mix::FreeMusic(other->second);
                 const sound_asset* done = m_assets.sound(other->first);
                 if (done != nullptr && on_file_done) {
                     on_file_done((m_assets.root() / done->file).string());
@@ -125,19 +131,19 @@ void sdl_audio::play(std::string_view name, bool loop)
         }
         auto it = m_music.find(name);
         if (it == m_music.end()) {
-            it = m_music.emplace(std::string(name), Mix_LoadMUS(path.c_str())).first;
+            it = m_music.emplace(std::string(name), mix::LoadMUS(path.c_str())).first;
         }
         if (it->second == nullptr && on_missing_file) {
             // Not there yet: it plays once it lands.
             m_music.erase(it);
             m_waiting_music = std::string(name);
             m_waiting_loop = loop;
-            Mix_HaltMusic();
+            mix::HaltMusic();
             on_missing_file(path);
             return;
         }
-        if (it->second == nullptr || Mix_PlayMusic(it->second, loop ? -1 : 0) != 0) {
-            std::fprintf(stderr, "midnight-letters: cannot play %s: %s\n", path.c_str(), Mix_GetError());
+        if (it->second == nullptr || mix::PlayMusic(it->second, loop ? -1 : 0) != 0) {
+            std::fprintf(stderr, "midnight-letters: cannot play %s: %s\n", path.c_str(), SDL_GetError());
             return;
         }
         m_waiting_music.clear();
@@ -147,12 +153,12 @@ void sdl_audio::play(std::string_view name, bool loop)
     }
     auto it = m_chunks.find(name);
     if (it == m_chunks.end()) {
-        it = m_chunks.emplace(std::string(name), Mix_LoadWAV(path.c_str())).first;
+        it = m_chunks.emplace(std::string(name), mix::LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1)).first;
     }
     if (it->second == nullptr) {
         return;
     }
-    const int channel = Mix_PlayChannel(-1, it->second, loop ? -1 : 0);
+    const int channel = mix::PlayChannelTimed(-1, it->second, loop ? -1 : 0, -1);
     if (channel >= 0) {
         m_channels[channel] = {std::string(name), loop};
     }
@@ -163,8 +169,8 @@ void sdl_audio::stop_all()
     if (!m_open) {
         return;
     }
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    mix::HaltMusic();
+    mix::HaltChannel(-1);
     m_channels.clear();
     m_music_name.clear();
     m_waiting_music.clear();
@@ -173,16 +179,16 @@ void sdl_audio::stop_all()
 void sdl_audio::pause_all()
 {
     if (m_open) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
+        mix::Pause(-1);
+        mix::PauseMusic();
     }
 }
 
 void sdl_audio::resume_all()
 {
     if (m_open) {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+        mix::Resume(-1);
+        mix::ResumeMusic();
     }
 }
 
@@ -205,11 +211,11 @@ std::vector<sdl_audio::playing> sdl_audio::now_playing() const
     if (!m_waiting_music.empty()) {
         // Asked for and on its way: the game hears it as playing, as it will once the file lands.
         out.push_back({m_waiting_music, m_waiting_loop});
-    } else if (!m_music_name.empty() && Mix_PlayingMusic() != 0) {
+    } else if (!m_music_name.empty() && mix::PlayingMusic() != 0) {
         out.push_back({m_music_name, m_music_loop});
     }
     for (const auto& [channel, what] : m_channels) {
-        if (Mix_Playing(channel) != 0) {
+        if (mix::Playing(channel) != 0) {
             out.push_back({what.first, what.second});
         }
     }
@@ -231,9 +237,9 @@ void sdl_audio::set_gain(double gain)
     if (m_open) {
         const auto level = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * MIX_MAX_VOLUME)); };
         // The master volume reaches the effects' channels only; music takes its own.
-        Mix_MasterVolume(level(gain));
-        Mix_Volume(-1, level(m_effects));
-        Mix_VolumeMusic(level(std::clamp(gain, 0.0, 1.0) * m_music_share));
+        mix::MasterVolume(level(gain));
+        mix::Volume(-1, level(m_effects));
+        mix::VolumeMusic(level(std::clamp(gain, 0.0, 1.0) * m_music_share));
     }
 }
 
