@@ -310,7 +310,7 @@ def harbour(c):
     c.path(''.join(d_circle(x + 3.5, 444, 5.5) for x in range(20, 800, 76)), rail)
     c.line('M0 447H800', ROSE, 1.5, opacity=0.35)
     # the railing runs on, broken on the left where the steps go down
-    left = [x for x in range(20 - 76 * 5, 0, 76) if x + 7 <= 0 and not -128 < x < -62]
+    left = [x for x in range(20 - 76 * 5, 0, 76) if x + 7 <= 0 and not -140 < x < -48]
     right = list(range(856, 1100, 76))
     c.path(d_rect(-300, 446, 172, 6) + d_rect(-300, 470, 172, 4) + d_rect(-62, 446, 62, 6) + d_rect(-62, 470, 62, 4)
            + ''.join(d_rect(x, 446, 7, 76) for x in left), rail)
@@ -328,9 +328,14 @@ def harbour(c):
 def harbour_beyond(c, rng):
     """The harbour past the scene's edges: the steps down to the water and a
     lifebuoy on the left, a fishing boat at its mooring on the right."""
-    step = mix(NIGHT2, PLUM, 0.3)
+    # the steps: stone treads going down between the railing's posts, the
+    # water lapping the lowest
+    tread, riser = mix(NIGHT3, PLUM, 0.35), mix(NIGHT0, PLUM, 0.3)
     for k in range(4):
-        c.rect(-124 + k * 4, 448 + k * 8, 58 - k * 8, 8, mix(step, NIGHT0, 0.15 + k * 0.12))
+        x, w, y = -122 + k * 5, 56 - k * 10, 476 - k * 7
+        c.rect(x, y - 5, w, 5, mix(riser, NIGHT0, k * 0.15))
+        c.rect(x, y - 7, w, 2.5, mix(tread, NIGHT1, k * 0.2))
+    c.line('M-104 452 h18 M-100 456 h10', mix(AMBER_LT, ROSE, 0.3), 1.5, opacity=0.5)
     c.path(d_circle(-230, 420, 16) + d_circle(-230, 420, 9), mix(CREAM, ROSE, 0.3), fill_rule='evenodd')
     c.path(''.join(d_rect(-230 + dx - 3, 420 + dy - 3, 6, 6) for dx, dy in ((-12.5, 0), (12.5, 0), (0, -12.5), (0, 12.5))),
            mix(ROSE, NIGHT1, 0.2))
