@@ -95,6 +95,9 @@ try {
     await page.until('!midnightLetters.state().objects.some((o) => o.kind === "button_choice_b")', { what: 'the choice taken' });
     assert.equal((await g.state()).store.temp_choice, 1, 'option 2 was taken');
   });
+  await check('nothing here broke the page\'s Content-Security-Policy', async () => {
+    assert.deepEqual(page.policy, []);
+  });
   reportErrors(page);
 } finally {
   await browser.close();

@@ -6,6 +6,7 @@ import { serve } from '../../tools/web/serve.mjs';
 import { strict as assert } from 'node:assert';
 import { existsSync } from 'node:fs';
 import { join, resolve } from 'node:path';
+import { watchPolicy } from './policy.mjs';
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -60,6 +61,8 @@ export async function phonePage(browser) {
   await page.send('Emulation.setDeviceMetricsOverride', phone);
   await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
   await page.send('Emulation.setEmitTouchEventsForMouse', { enabled: true, configuration: 'mobile' });
+  // What the page's Content-Security-Policy refused, if anything (policy.mjs).
+  page.policy = await watchPolicy(page);
   return page;
 }
 

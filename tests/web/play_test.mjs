@@ -198,6 +198,29 @@ try {
     await r.tapKind('button_newgame');
     await r.waitScene('myroom_chapter_01');
     await r.tapLine();
+    assert.deepEqual(refused.policy, [], 'no violation of the page\'s policy');
+  });
+
+  await check('the game played under the page\'s policy, which nothing broke, and which refuses what the page did not bring', async () => {
+    assert.deepEqual(page.policy, [], 'no violation of the Content-Security-Policy in any load of the page');
+    const policy = await page.evaluate(`document.querySelector('meta[http-equiv="Content-Security-Policy"]').content`);
+    assert.match(policy, /default-src 'self'/);
+    assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'|data:|\*/, 'no inline code, no eval, no other site');
+    // An inline script and style, as injected markup would bring them: refused, and reported.
+    const ran = await page.evaluate(`new Promise((resolve) => {
+      const script = document.createElement('script');
+      script.text = 'window.mlInlineRan = true;';
+      document.body.appendChild(script);
+      const style = document.createElement('style');
+      style.textContent = '#failed { color: red }';
+      document.head.appendChild(style);
+      setTimeout(() => resolve(window.mlInlineRan === true), 100);
+    })`);
+    assert.equal(ran, false, 'an inline script does not run');
+    const reported = () => page.policy.map((v) => v.directive).filter(Boolean).sort();
+    for (let i = 0; i < 50 && reported().length < 2; i++) await new Promise((r) => setTimeout(r, 100));
+    const directives = reported();
+    assert.deepEqual(directives, ['script-src-elem', 'style-src-elem'], JSON.stringify(page.policy));
   });
 
   reportErrors(page);

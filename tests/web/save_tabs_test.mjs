@@ -17,8 +17,10 @@ const recordEvents = `window.mlSaveEvents = [];
     window.addEventListener(type, (e) => window.mlSaveEvents.push({ type, detail: e.detail }));
   }`;
 
+const tabs = [];
 async function openTab(browser) {
   const page = await phonePage(browser);
+  tabs.push(page);
   await page.send('Page.addScriptToEvaluateOnNewDocument', { source: recordEvents });
   await page.navigate(url);
   const tab = { page, g: game(page) };
@@ -144,6 +146,9 @@ try {
     await reloadShows(b, 6);
     await reloadShows(a, 6);
   }));
+  await check('no tab broke the page\'s Content-Security-Policy', async () => {
+    assert.deepEqual(tabs.flatMap((t) => t.policy), []);
+  });
 } finally {
   server.close();
 }

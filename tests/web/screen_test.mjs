@@ -5,6 +5,7 @@
 //   node tests/web/screen_test.mjs BUILD_WEB_DIR
 import { Browser } from './cdp.mjs';
 import { phonePage, game, phone, siteDir, serveSite, check, finish, reportErrors, sleep } from './phone.mjs';
+import { pngPixels } from './png.mjs';
 import { strict as assert } from 'node:assert';
 
 const audioState = '(Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none")';
@@ -111,17 +112,20 @@ try {
         if (shape.place === 'below') assert.ok(b.y >= scene.b, `${b.id} is below the scene`);
       }
       // Beyond the scene is the backdrop continued, not black.
-      const shot = (await page.screenshot()).toString('base64');
-      const light = await page.evaluate(`(async () => {
-        const img = new Image(); img.src = 'data:image/png;base64,${shot}'; await img.decode();
-        const c = document.createElement('canvas'); c.width = img.width; c.height = img.height;
-        const x = c.getContext('2d'); x.drawImage(img, 0, 0);
-        const k = img.width / innerWidth;
-        const at = ${upright} ? [innerWidth / 2, ${scene.y} / 2] : [${scene.x} / 2, innerHeight / 2];
-        const d = x.getImageData(Math.floor(at[0] * k) - 4, Math.floor(at[1] * k) - 4, 8, 8).data;
-        let sum = 0; for (let i = 0; i < d.length; i += 4) sum += d[i] + d[i + 1] + d[i + 2];
-        return sum / (d.length / 4) / 3;
-      })()`);
+      const shot = pngPixels(await page.screenshot());
+      const [innerW, innerH] = await page.evaluate('[innerWidth, innerHeight]');
+      const light = (() => {
+        const k = shot.width / innerW;
+        const at = upright ? [innerW / 2, scene.y / 2] : [scene.x / 2, innerH / 2];
+        let sum = 0;
+        for (let y = Math.floor(at[1] * k) - 4; y < Math.floor(at[1] * k) + 4; y++) {
+          for (let x = Math.floor(at[0] * k) - 4; x < Math.floor(at[0] * k) + 4; x++) {
+            const i = (y * shot.width + x) * shot.channels;
+            sum += shot.pixels[i] + shot.pixels[i + 1] + shot.pixels[i + 2];
+          }
+        }
+        return sum / 64 / 3;
+      })();
       if (shape.place !== 'over') assert.ok(light > 6, `the screen beyond the scene shows something (mean ${light.toFixed(1)} of 255)`);
       if (shape.place !== 'over') {
         // A tap beyond the scene: the title still waits. One on it: the menu.
@@ -182,6 +186,9 @@ try {
     }
   });
 
+  await check('nothing here broke the page\'s Content-Security-Policy', async () => {
+    assert.deepEqual(page.policy, []);
+  });
   reportErrors(page);
 } finally {
   await browser.close();

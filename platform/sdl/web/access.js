@@ -15,13 +15,7 @@
   layer.id = 'access-buttons';
   layer.setAttribute('role', 'group');
   layer.setAttribute('aria-label', 'Midnight Letters');
-
-  const style = document.createElement('style');
-  // Out of sight but not out of the accessibility tree (display: none would be).
-  style.textContent =
-    '.access-hidden{position:fixed;left:0;top:0;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);white-space:nowrap}' +
-    '#access-buttons button{position:fixed;opacity:0;margin:0;padding:0;border:0;pointer-events:none}' +
-    '#access-buttons button:focus{opacity:1;outline:3px solid #ffd24a;background:transparent;color:transparent}';
+  // Their style is page.css's: the page runs no style of its own making.
 
   function tapAt(x, y) {
     const p = window.midnightLetters.toPage(x, y);
@@ -54,7 +48,7 @@
     if (document.hidden || typeof Module === 'undefined' || !Module._ml_web_access || !window.midnightLetters ||
         !(window.mlWeb && mlWeb.firstFrameAt)) return;
     if (!live.isConnected) {
-      document.body.append(live, layer, style);
+      document.body.append(live, layer);
       if (Module.canvas) Module.canvas.setAttribute('aria-hidden', 'true');
     }
     const text = UTF8ToString(Module._ml_web_access());

@@ -118,9 +118,13 @@ function startFirstLoad() {
     return b || null;
   };
   Promise.all([Promise.all(code), Promise.all(waits)]).then(([texts]) => {
+    // The page's policy runs no inline code: the program runs from the very
+    // bytes fetched above, as a blob: address only this page can make.
     for (const text of texts) {
       const script = document.createElement('script');
-      script.text = text;
+      script.src = URL.createObjectURL(new Blob([text], { type: 'text/javascript' }));
+      script.onload = () => URL.revokeObjectURL(script.src);
+      script.onerror = () => fail('The game could not start');
       document.body.appendChild(script);
     }
   }, () => { /* already said by fail() */ });
