@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -15,12 +16,14 @@
 
 namespace ml {
 
-// Without threads (a browser page without special server headers) the same
-// work is done a job at a time by work_one(), between frames; such a build
-// defines ML_RASTER_THREAD as 0 (cmake/web.cmake).
+// Without threads (a browser page without particular server headers) the same
+// work is done a few milliseconds at a time by work_one(), between frames; such
+// a build defines ML_RASTER_THREAD as 0 (cmake/web.cmake).
 #ifndef ML_RASTER_THREAD
 #define ML_RASTER_THREAD 1
 #endif
+
+class svg_slices;
 
 // Rasterizes SVG images ahead of need on a thread of its own, so that a new
 // backdrop or portrait appears on the tap that calls for it without a stall.
@@ -47,8 +50,8 @@ public:
     // The finished image for a key, now owned by the caller; null if not started
     // yet (it is then taken off the queue). One being drawn right now is waited for.
     SDL_Surface* take(const key& id);
-    // Where there is no thread: rasterizes the next queued image now; false if
-    // there was nothing to do. Elsewhere it does nothing.
+    // Where there is no thread: rasterizes a few milliseconds' worth of the
+    // queued images now; false if there was nothing to do. Elsewhere it does nothing.
     bool work_one();
 
 private:
@@ -56,6 +59,7 @@ private:
     // Makes the image of a job and keeps it if it is still wanted (the lock is not held meanwhile).
     void make(const job& j, std::unique_lock<std::mutex>& lock);
     void drop_ready();
+    bool being_sliced(const key& id) const;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -69,6 +73,12 @@ private:
     bool m_stop = false;
 #if ML_RASTER_THREAD
     std::thread m_thread;
+#else
+    // The image being made band by band, and its job.
+    std::unique_ptr<svg_slices> m_slices;
+    std::optional<job> m_slicing;
+    Uint64 m_slice_started = 0;
+    void finish_slicing();
 #endif
 };
 
