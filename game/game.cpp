@@ -41,7 +41,6 @@ std::unique_ptr<game_content> game_content::load(const std::filesystem::path& as
 kind_registry make_kinds(const game_content& content)
 {
     kind_registry k;
-    const settings& config = content.config;
     k.add<store_keeper>("store", "", true);
     k.add<save_notice>("save_notice", "", true);
     for (const chapter_script& s : content.chapters.scripts) {
@@ -60,7 +59,7 @@ kind_registry make_kinds(const game_content& content)
     k.add<head_player>("head_player");
     k.add<head_player_menu>("head_player_menu");
     k.add<head_pj>("head_pj");
-    add_frontend_kinds(k, config);
+    add_frontend_kinds(k);
     return k;
 }
 

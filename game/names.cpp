@@ -20,4 +20,9 @@ std::span<const code_name> code_names()
     return all;
 }
 
+std::string backdrop_sprite(int index)
+{
+    return "bg_" + std::to_string(index);
+}
+
 } // namespace ml

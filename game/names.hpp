@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace ml {
@@ -91,5 +92,8 @@ struct code_name {
 
 // Every name above, for the check at start.
 std::span<const code_name> code_names();
+
+// A chapter's backdrop N (its `bg N`) is the sprite bg_N.
+std::string backdrop_sprite(int index);
 
 } // namespace ml

@@ -2,6 +2,7 @@
 
 #include "game/runtime/regular_file.hpp"
 
+#include "game/names.hpp"
 #include "game/runtime/asset_catalog.hpp"
 #include "game/runtime/nearest_name.hpp"
 #include "game/runtime/text_scan.hpp"
@@ -247,7 +248,7 @@ bool parser::line_body(int line, const words& w, std::size_t i, story_line& out,
                 return false;
             }
             const int index = static_cast<int>(*n);
-            if (m_assets.sprite("bg_" + std::to_string(index)) == nullptr) {
+            if (m_assets.sprite(backdrop_sprite(index)) == nullptr) {
                 error(line, "unknown backdrop " + std::to_string(index));
                 return false;
             }

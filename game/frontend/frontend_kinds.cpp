@@ -5,7 +5,6 @@
 #include "game/frontend/side_screens.hpp"
 #include "game/frontend/splash.hpp"
 #include "game/runtime/kind_registry.hpp"
-#include "game/state/settings.hpp"
 
 #include <vector>
 
@@ -42,7 +41,7 @@ std::span<const link_button_def> link_buttons()
     return table;
 }
 
-void add_frontend_kinds(kind_registry& k, const settings& config)
+void add_frontend_kinds(kind_registry& k)
 {
     k.add<splash>("splash");
     k.add("vantor_blocks_left", "", [] { return std::make_unique<vantor_block>(0); });
@@ -66,8 +65,8 @@ void add_frontend_kinds(kind_registry& k, const settings& config)
     still(k, "menu_title_extras");
     still(k, "menu_title_deluxe");
     for (const link_button_def& b : link_buttons()) {
-        k.add(b.kind, "", [sprite = "spr_" + b.kind, address = config.link(b.link), clicks = b.clicks] {
-            return std::make_unique<link_button>(sprite, address, clicks);
+        k.add(b.kind, "", [sprite = "spr_" + b.kind, link = b.link, clicks = b.clicks] {
+            return std::make_unique<link_button>(sprite, link, clicks);
         });
     }
     k.add("credits_roll", "", [] {

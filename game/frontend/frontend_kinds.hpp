@@ -6,7 +6,6 @@
 namespace ml {
 
 class kind_registry;
-struct settings;
 
 // A button that opens an address from settings.ini's [links], drawn with spr_<kind>.
 struct link_button_def {
@@ -20,6 +19,6 @@ struct link_button_def {
 std::span<const link_button_def> link_buttons();
 
 // Registers the splash, title, menu and side-screen kinds.
-void add_frontend_kinds(kind_registry& kinds, const settings& config);
+void add_frontend_kinds(kind_registry& kinds);
 
 } // namespace ml

@@ -1,5 +1,6 @@
 #include "game/frontend/side_screens.hpp"
 
+#include "game/game_context.hpp"
 #include "game/names.hpp"
 #include "game/runtime/colours.hpp"
 #include "game/runtime/world.hpp"
@@ -37,7 +38,7 @@ void link_button::on_press(world& w)
     if (m_sound) {
         w.sound().play(sounds::sfx_button, false);
     }
-    w.link().open(m_address);
+    w.link().open(game_of(w).config.link(m_link));
 }
 
 void text_block::on_draw(world&, canvas& c)

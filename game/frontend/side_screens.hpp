@@ -7,8 +7,6 @@
 
 namespace ml {
 
-struct settings;
-
 class button_back final : public object {
 public:
     void on_create(world& w) override;
@@ -22,11 +20,12 @@ public:
     void on_press_anywhere(world& w) override;
 };
 
-// A button that opens one of the game's links; the game goes on at once.
+// A button that opens one of the game's links (a key of settings.ini's
+// [links], read through the game's context); the game goes on at once.
 class link_button final : public object {
 public:
-    link_button(std::string sprite_name, std::string address, bool with_sound)
-        : m_sprite(std::move(sprite_name)), m_address(std::move(address)), m_sound(with_sound)
+    link_button(std::string sprite_name, std::string link, bool with_sound)
+        : m_sprite(std::move(sprite_name)), m_link(std::move(link)), m_sound(with_sound)
     {
     }
     void on_create(world& w) override;
@@ -34,7 +33,7 @@ public:
 
 private:
     std::string m_sprite;
-    std::string m_address;
+    std::string m_link;
     bool m_sound;
 };
 

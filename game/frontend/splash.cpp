@@ -32,7 +32,7 @@ void splash::on_timer(world& w, int index)
 
 void splash::sprites_ahead(const world& w, std::vector<sprite_image>& out) const
 {
-    const auto next = w.scene_sprites("myroom_title");
+    const auto next = w.scene_sprites(scenes::title);
     out.insert(out.end(), next.begin(), next.end());
 }
 
@@ -131,7 +131,7 @@ void title::on_tick(world&)
 
 void title::sprites_ahead(const world& w, std::vector<sprite_image>& out) const
 {
-    const auto next = w.scene_sprites("myroom_mainmenu");
+    const auto next = w.scene_sprites(scenes::main_menu);
     out.insert(out.end(), next.begin(), next.end());
 }
 

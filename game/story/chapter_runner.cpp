@@ -385,11 +385,11 @@ void chapter_runner::sprites_ahead(const world& w, std::vector<sprite_image>& ou
                     add_line(*line);
                 }
                 break;
-            case frame_entry::kind::choice: out.emplace_back("spr_button_choice"); break;
+            case frame_entry::kind::choice: out.emplace_back(std::string(sprites::button_choice)); break;
             case frame_entry::kind::look_chooser:
                 add_line(e->line);
-                out.emplace_back("spr_player_look_choose");
-                out.emplace_back("spr_button_confirm_look");
+                out.emplace_back(std::string(sprites::player_look_choose));
+                out.emplace_back(std::string(sprites::button_confirm_look));
                 break;
             case frame_entry::kind::end: out.push_back(backdrop_sprite(end_backdrop)); break;
             case frame_entry::kind::exit: {

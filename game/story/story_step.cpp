@@ -51,11 +51,6 @@ story_view question_view(const choice_point& cp, const store& s)
 
 } // namespace
 
-std::string backdrop_sprite(int index)
-{
-    return "bg_" + std::to_string(index);
-}
-
 const story_line* variant_line(const frame_entry& entry, const store& s)
 {
     if (!is_option_index(s.temp_choice, entry.variants.size())) {

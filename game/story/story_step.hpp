@@ -84,7 +84,4 @@ story_view story_view_at(const chapter_script& script, const store& s, const sto
 // The line of a variant entry for the option taken, if the entry has one.
 const story_line* variant_line(const frame_entry& entry, const store& s);
 
-// Backdrop index N is the sprite bg_N.
-std::string backdrop_sprite(int index);
-
 } // namespace ml

@@ -3,6 +3,7 @@
 // Taps through a real chapter along chosen options and holds every frame to
 // its row of the chapter's frame table.
 
+#include "game/names.hpp"
 #include "game/runtime/ini_document.hpp"
 #include "game/state/save_file.hpp"
 #include "tests/game/chapters/frame_table.hpp"
