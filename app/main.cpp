@@ -165,10 +165,15 @@ bool warp_window(ml::sdl_host& host, const ml::game_content& content, warp_plan&
     return ok;
 }
 
-// The folder the game keeps its save and preferences in, as the back-end will
-// choose it: --data-dir, else the current folder headless, else SDL's
-// per-user folder for the game.
-std::optional<std::filesystem::path> players_data_dir(const ml::options& o)
+// The window's back-end: where it keeps the player's files, and how it runs.
+ml::sdl_host_options window_options(const ml::options& o, const std::optional<std::filesystem::path>& data_dir)
+{
+    return ml::sdl_host_options{o.show_ads, data_dir, "Vantor", "Midnight Letters", ml::save_file_name, {}, {}};
+}
+
+// The folder the game keeps its save and preferences in: --data-dir, else the
+// current folder headless, else the one the window's back-end keeps them in.
+std::filesystem::path players_data_dir(const ml::options& o)
 {
     if (o.data_dir) {
         return *o.data_dir;
@@ -176,15 +181,7 @@ std::optional<std::filesystem::path> players_data_dir(const ml::options& o)
     if (o.headless) {
         return std::filesystem::current_path();
     }
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    if (xdg != nullptr && *xdg != '\0') {
-        return std::filesystem::path(xdg) / "Vantor" / "Midnight Letters";
-    }
-    if (home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".local" / "share" / "Vantor" / "Midnight Letters";
-    }
-    return std::nullopt;
+    return ml::sdl_data_dir(window_options(o, std::nullopt));
 }
 
 // A recording truncates its file before the game reads the save, so it may not
@@ -192,13 +189,10 @@ std::optional<std::filesystem::path> players_data_dir(const ml::options& o)
 // with everything else there: only the game's own .ini files count in it.
 bool records_over_players_data(const std::filesystem::path& record, const ml::options& o)
 {
-    const auto dir = players_data_dir(o);
-    if (!dir) {
-        return false;
-    }
+    const std::filesystem::path dir = players_data_dir(o);
     std::error_code ec;
     const std::filesystem::path parent = std::filesystem::absolute(record, ec).parent_path();
-    if (ec || !std::filesystem::equivalent(parent, *dir, ec)) {
+    if (ec || !std::filesystem::equivalent(parent, dir, ec)) {
         return false;
     }
     const bool whole_folder = o.data_dir.has_value() || !o.headless;
@@ -232,7 +226,7 @@ int run_window(const ml::options& o, ml::game_content& content, ml::input_record
     if (warp && !data_dir) {
         data_dir = warp->own_dir;
     }
-    ml::sdl_host_options options{o.show_ads, data_dir, "Vantor", "Midnight Letters", ml::save_file_name, {}, {}};
+    ml::sdl_host_options options = window_options(o, data_dir);
     if (o.shots) {
         options.shots = *o.shots;
     }

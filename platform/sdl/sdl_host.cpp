@@ -57,7 +57,9 @@ int game_key(const SDL_Keysym& k)
     return -1;
 }
 
-std::filesystem::path save_directory(const sdl_host_options& o)
+} // namespace
+
+std::filesystem::path sdl_data_dir(const sdl_host_options& o)
 {
     if (o.data_dir) {
         return *o.data_dir;
@@ -68,12 +70,10 @@ std::filesystem::path save_directory(const sdl_host_options& o)
     return p;
 }
 
-} // namespace
-
 sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_host_options& o,
                    const world_maker& make)
     : m_window(window), m_assets(assets), m_painter(window.renderer(), assets), m_audio(assets), m_ads(o.show_ads),
-      m_voice(sdl_platform::make_voice()), m_save_dir(save_directory(o)), m_ini(sdl_platform::save_store(m_save_dir)),
+      m_voice(sdl_platform::make_voice()), m_save_dir(sdl_data_dir(o)), m_ini(sdl_platform::save_store(m_save_dir)),
       m_save_file(o.save_file), m_shots(o.shots), m_prompt(sdl_platform::name_prompt(m_painter)),
       m_reload(o.reload), m_own_data_dir(o.data_dir.has_value()), m_make(make)
 {

@@ -42,6 +42,11 @@ struct sdl_host_options {
     bool open_links = true; // false in a replay: links are logged, not opened
 };
 
+// The folder the ini store keeps its files in: o.data_dir, else SDL's storage
+// folder for the organisation and program (made when missing; the current
+// folder when there is none). Needs no window.
+std::filesystem::path sdl_data_dir(const sdl_host_options& o);
+
 // What one call of run_frame did.
 struct frame_result {
     bool running = true;  // false once the game has ended or the window was closed

@@ -153,6 +153,25 @@ TEST(writer_tools, record_never_writes_over_the_players_data_and_a_lost_recordin
     }
 }
 
+// Without --data-dir the window keeps the player's files where its back-end
+// says; a recording there is refused before any window opens.
+TEST(writer_tools, record_never_writes_into_the_windows_own_data_folder)
+{
+    const test::temp_dir dir;
+    const std::filesystem::path data = dir.path() / "share" / "Vantor" / "Midnight Letters";
+    std::filesystem::create_directories(data);
+    const std::filesystem::path record = data / "session.rec";
+    const std::filesystem::path script = dir.path() / "none.cmd";
+    test::write_text(script, "tick 1\n"); // should the refusal fail, the window ends after one tick
+    const test::program_result p = test::run_program(
+        "env XDG_DATA_HOME='" + (dir.path() / "share").string() + "' SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " +
+            std::string(ML_PROGRAM) + " " + assets + " --script " + script.string() + " --record '" + record.string() + "'",
+        false);
+    EXPECT_EQ(p.status, 2) << p.output;
+    EXPECT_TRUE(has(p.output, "--record would overwrite the player's data")) << p.output;
+    EXPECT_FALSE(std::filesystem::exists(record));
+}
+
 } // namespace ml
 
 namespace ml {
