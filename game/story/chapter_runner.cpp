@@ -70,11 +70,6 @@ void chapter_runner::apply(world& w, const story_effects& e)
 
 void chapter_runner::run(world& w, const story_step& step, int frame, bool note)
 {
-    // Shown before the effects too: the browser's save may let the page look in
-    // before the tick is over, and it must see the frame and the line agree.
-    if (step.ran) {
-        static_cast<story_view&>(*this) = story_view_at(m_script, game_store(w), m_place);
-    }
     apply(w, step.effects);
     if (step.ran) {
         static_cast<story_view&>(*this) = story_view_at(m_script, game_store(w), m_place);
