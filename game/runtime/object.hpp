@@ -98,12 +98,17 @@ public:
     // True once the world has seen that this kind has no per-tick update and the image stands still.
     bool rests() const { return m_rests && image_speed == 0; }
 
+protected:
+    // For a kind whose per-tick update has nothing to do until something of its
+    // own changes: while it rests its on_tick may be skipped with the quiet ticks.
+    void set_resting(bool resting) { m_rests = resting; }
+
 private:
     friend class world;
     std::string m_kind;
     std::string m_parent;
     bool m_removed = false;
-    bool m_rests = false; // set by the base on_tick: the kind has none of its own
+    bool m_rests = false; // set by the base on_tick (the kind has none of its own), or by set_resting
     std::array<int, timer_count> m_timers{};
 };
 

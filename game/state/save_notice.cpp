@@ -33,6 +33,8 @@ void save_notice::on_tick(world& w)
     if (m_left > 0) {
         --m_left;
     }
+    // Nothing shown and nothing to wait for: the clock need not run for it.
+    set_resting(m_left == 0 && !m_watching);
 }
 
 void save_notice::on_draw(world&, canvas& c)
@@ -54,6 +56,7 @@ void save_notice::show(std::string message)
     m_message = std::move(message);
     m_left = shown_ticks + fade_ticks;
     m_failure = false;
+    set_resting(false);
 }
 
 void save_notice::show_failure(std::string message)
@@ -73,6 +76,7 @@ void save_notice::clear_failure()
 void save_notice::watch(std::string kept_message)
 {
     m_watching = true;
+    set_resting(false);
     if (!kept_message.empty()) {
         m_kept = std::move(kept_message);
     }
