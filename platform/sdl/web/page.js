@@ -460,6 +460,7 @@ function closePrompt(answer) {
   Module.canvas.focus({ preventScroll: true });
   mlWeb.promptAnswer = answer;
   mlWeb.promptAnswered = true;
+  mlWeb.wake(); // news for a resting game, however the form was sent
 }
 
 byId('prompt').addEventListener('submit', (e) => {
