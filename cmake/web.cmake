@@ -2,10 +2,9 @@
 # emcmake cmake -S . -B build-web). The result is a folder of static files:
 # index.html and what it loads, served as they are by any web server.
 #
-# The first download holds the code and the assets the first screens need. The
-# asset list's fallback fonts and music (most of the bytes) are left out: the
-# page fetches them once the first frame is on screen, and the game takes each
-# up as it lands.
+# The first download holds the code and the assets the first screens need; the
+# rest of the assets (most of the bytes) the page fetches once the first frame
+# is on screen, and the game takes each up as it lands.
 
 enable_language(C)
 # The game's own code is built for size: what it does on a frame is little next to
@@ -15,27 +14,33 @@ string(REPLACE "-O3" "-Oz" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
 include(${CMAKE_CURRENT_LIST_DIR}/web_deps.cmake)
 include(${CMAKE_SOURCE_DIR}/cmake/assets.cmake)
 
-# The music first (the splash asks for a track at once), the fonts for rarer letters last.
-set(web_late_music)
-set(web_late_fonts)
-file(STRINGS ${CMAKE_SOURCE_DIR}/assets/assets.txt asset_lines REGEX "role +(fallback|music)")
-foreach(line IN LISTS asset_lines)
-  if(line MATCHES "^sound +[^ ]+ +([^ ]+)")
-    list(APPEND web_late_music ${CMAKE_MATCH_1})
-  elseif(line MATCHES "^font +[^ ]+ +[0-9]+ +([^ ]+)")
-    list(APPEND web_late_fonts ${CMAKE_MATCH_1})
-  endif()
-endforeach()
-# Wide backdrops only fill a window wider than the scene: they come late too.
-file(STRINGS ${CMAKE_SOURCE_DIR}/assets/assets.txt wide_lines REGEX " wide +[^ ]+")
-set(web_late_wide)
-foreach(line IN LISTS wide_lines)
-  if(line MATCHES " wide +([^ ]+)")
-    list(APPEND web_late_wide ${CMAKE_MATCH_1})
-  endif()
-endforeach()
-set(WEB_LATE_FILES ${web_late_music} ${web_late_fonts} ${web_late_wide})
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/assets.txt)
+# The first package, which the program waits for, holds what the first screens
+# need: the asset list, the settings, the scripts, the splash's and the title's
+# pictures and the one font the splash draws. Every other asset is a late file:
+# the page fetches it after the first frame, in this order (the title's font and
+# the effects first, then the menu, the rest of the art, the music, and the
+# fonts for rarer letters last), and whatever the game asks for meanwhile goes
+# first. What draws from a file still on its way waits for it, with a bar.
+set(WEB_FIRST_ASSETS
+  assets.txt settings.ini chapters/*.txt icon/* fonts/Comfortaa-Bold.ttf
+  ui/splash.svg ui/splash_loading.svg ui/vantor_*.svg backdrops/bg_splash.svg backdrops/bg_splash_wide.svg
+  ui/title.svg backdrops/bg_menu.svg backdrops/bg_menu_wide.svg)
+set(WEB_LATE_ORDER
+  fonts/EBGaramond12-Italic.otf audio/sfx_*.ogg fonts/Lato-Bold.ttf ui/*.svg portraits/head_*.svg
+  backdrops/bg_chapter*.svg portraits/player_*.svg portraits/look_*.svg backdrops/*.svg portraits/*.svg
+  audio/bgm_vantor.ogg audio/bgm_menu.ogg audio/*.ogg)
+set(WEB_FIRST_DIR ${CMAKE_BINARY_DIR}/web-first/assets)
+set(WEB_LATE_LIST ${CMAKE_BINARY_DIR}/web-late.txt)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/web-first.stamp ${WEB_LATE_LIST}
+  COMMAND ${CMAKE_COMMAND} -DASSETS=${ASSET_OUT} -DOUT=${WEB_FIRST_DIR} -DLIST=${WEB_LATE_LIST}
+          "-DFIRST=${WEB_FIRST_ASSETS}" "-DORDER=${WEB_LATE_ORDER}" -P ${CMAKE_SOURCE_DIR}/cmake/web_assets.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/web-first.stamp
+  DEPENDS ${ASSET_OUT}/.files.stamp ${AUDIO_DEPS} ${CMAKE_SOURCE_DIR}/cmake/web_assets.cmake
+  COMMENT "Splitting the assets into the first package and the late files"
+  VERBATIM)
+add_custom_target(web_assets DEPENDS ${CMAKE_BINARY_DIR}/web-first.stamp)
+add_dependencies(web_assets game_assets)
 
 file(GLOB WEB_SDL_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/web/*.cpp)
@@ -49,13 +54,7 @@ if(EXISTS /usr/share/nodejs)
   set_target_properties(midnight-letters PROPERTIES
     CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs")
 endif()
-add_dependencies(midnight-letters game_assets)
-
-set(WEB_PRELOAD_EXCLUDES)
-foreach(file IN LISTS WEB_LATE_FILES)
-  get_filename_component(name ${file} NAME)
-  list(APPEND WEB_PRELOAD_EXCLUDES "SHELL:--exclude-file *${name}")
-endforeach()
+add_dependencies(midnight-letters web_assets)
 
 target_link_options(midnight-letters PRIVATE
   -sALLOW_MEMORY_GROWTH=1
@@ -68,11 +67,9 @@ target_link_options(midnight-letters PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_ml_web_state,_ml_web_where,_ml_web_access,_ml_web_wake
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall,addRunDependency,removeRunDependency
   -sMINIFY_HTML=0
-  ${WEB_PRELOAD_EXCLUDES}
-  "SHELL:--preload-file ${ASSET_OUT}@/assets"
-  "SHELL:--exclude-file .*.stamp")
+  "SHELL:--preload-file ${WEB_FIRST_DIR}@/assets")
 set_property(TARGET midnight-letters APPEND PROPERTY LINK_DEPENDS
-  ${ASSET_OUT}/.files.stamp ${AUDIO_DEPS} ${CMAKE_SOURCE_DIR}/platform/sdl/web/sdl_needs.js)
+  ${CMAKE_BINARY_DIR}/web-first.stamp ${CMAKE_SOURCE_DIR}/platform/sdl/web/sdl_needs.js)
 
 # The page, its manifest and icons, and files.js: every file of the site and a
 # version that changes with any of them, for the offline cache.
@@ -101,10 +98,10 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/site/files.js
   ${WEB_PAGE_COPY}
   ${WEB_ICON_COMMANDS}
-  COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR} -DOUT=${CMAKE_BINARY_DIR}/site "-DLATE=${WEB_LATE_FILES}"
+  COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR} -DOUT=${CMAKE_BINARY_DIR}/site -DLATE_LIST=${WEB_LATE_LIST}
           -P ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
   DEPENDS midnight-letters ${WEB_PAGE_SOURCES} ${ML_WEB_ICON_SVG} ${CMAKE_SOURCE_DIR}/platform/sdl/web/icon-maskable.svg ${ML_SVG_PREVIEW} ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
-          ${ASSET_OUT}/.files.stamp ${AUDIO_DEPS}
+          ${CMAKE_BINARY_DIR}/web-first.stamp ${WEB_LATE_LIST}
   COMMENT "Laying out the web page"
   VERBATIM)
 add_custom_target(web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/site/files.js)

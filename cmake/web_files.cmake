@@ -2,7 +2,7 @@
 # its data and the late files, each compressible one also as .br and .gz beside
 # it; files.js with every file's hash and size; and SITE/midnight-letters-web.zip
 # of the site (index.html at its root, as game portals take it). Run by the
-# build after each link: cmake -DSITE=DIR -DOUT=DIR -DLATE=GLOBS -P web_files.cmake
+# build after each link: cmake -DSITE=DIR -DOUT=DIR -DLATE_LIST=FILE -P web_files.cmake
 
 set(page index.html page.js access.js save_store.js page.css sw.js manifest.webmanifest icon.svg)
 # What the first frame needs, in the order the page starts them.
@@ -13,12 +13,9 @@ foreach(icon icon-180.png icon-192.png icon-512.png icon-maskable-512.png)
   endif()
 endforeach()
 
-set(late)
-foreach(glob IN LISTS LATE)
-  file(GLOB found RELATIVE ${SITE} ${SITE}/assets/${glob})
-  list(SORT found)
-  list(APPEND late ${found})
-endforeach()
+# The late files, in the order the page fetches them (cmake/web_assets.cmake wrote the list).
+file(STRINGS ${LATE_LIST} late)
+list(TRANSFORM late PREPEND assets/)
 
 file(MAKE_DIRECTORY ${OUT})
 set(kept files.js)

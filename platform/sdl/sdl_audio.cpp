@@ -156,6 +156,12 @@ void sdl_audio::play(std::string_view name, bool loop)
         it = m_chunks.emplace(std::string(name), mix::LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1)).first;
     }
     if (it->second == nullptr) {
+        if (on_missing_file) {
+            // Not there yet: an effect belongs to its moment, so this one is not heard,
+            // and the file is fetched first for the next.
+            m_chunks.erase(it);
+            on_missing_file(path);
+        }
         return;
     }
     const int channel = mix::PlayChannelTimed(-1, it->second, loop ? -1 : 0, -1);

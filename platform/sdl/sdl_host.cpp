@@ -113,6 +113,7 @@ void sdl_host::restart_game()
     m_finger.reset();
     m_quit = false;
     m_dirty = true;
+    m_waiting = false;
     m_last_counter = 0;
     m_clock.reset();
 }
@@ -131,6 +132,13 @@ void sdl_host::set_away(bool away)
     // The time away is not the game's: its clock starts again from now.
     m_last_counter = 0;
     m_dirty = true;
+}
+
+bool sdl_host::waits_for_files()
+{
+    // Input read with a text font still to come would be laid out in the wrong widths.
+    const bool input = !m_events.empty() || m_prompt->has_answer();
+    return (input && m_painter.text_fonts_to_come()) || (m_waiting && m_painter.waits_for_files(m_frame.calls()));
 }
 
 void sdl_host::retry_missing_files()
@@ -287,12 +295,26 @@ frame_result sdl_host::run_frame()
         r.running = false;
         return r;
     }
-    pump(true);
+    // Taps made while the game waits for its files are not kept for later.
+    pump(!m_waiting);
     if (m_away) {
         // Nothing is due until the player is back: wait for that event alone.
         r.idle_ms = std::numeric_limits<double>::infinity();
         r.running = !is_over();
         return r;
+    }
+    if (waits_for_files()) {
+        // The game stands still, the last frame on screen, until they land (a landing file wakes the loop).
+        m_waiting = true;
+        r.idle_ms = std::numeric_limits<double>::infinity();
+        r.running = !is_over();
+        return r;
+    }
+    if (m_waiting) {
+        // The time spent waiting is not the game's: its clock starts again from now.
+        m_waiting = false;
+        m_last_counter = 0;
+        m_dirty = true;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed = m_last_counter != 0 ? static_cast<double>(now - m_last_counter) /
@@ -324,6 +346,13 @@ frame_result sdl_host::run_frame()
     }
     // Without a tick or a reason to redraw the frame on screen is still the newest.
     if (r.ticked || m_dirty || m_card_shown != m_ads.card_visible || m_prompt->is_showing()) {
+        if (m_painter.waits_for_files(m_frame.calls())) {
+            m_waiting = true;
+            m_dirty = true;
+            r.idle_ms = std::numeric_limits<double>::infinity();
+            r.running = !is_over();
+            return r;
+        }
         r.presented = present(false);
     }
     const bool busy = m_dirty || !m_events.empty() || m_prompt->has_answer() || m_world->is_ended();

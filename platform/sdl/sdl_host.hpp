@@ -79,6 +79,9 @@ public:
     void queue_key(int code) { m_events.push_back(input_event::key(code)); }
     // Files that could not be opened yet (a browser still downloading them) are tried again.
     void retry_missing_files();
+    // The game stands still until files on their way land: the frame it would
+    // show draws from one, or the input it would read needs a text font.
+    bool waiting_for_files() const { return m_waiting; }
     // Once the game has ended where the program cannot close (a page): silence, then
     // on restart_game() a fresh game from the first scene.
     void silence() { m_audio.stop_all(); }
@@ -141,6 +144,8 @@ private:
     void add_screen_press(SDL_FPoint p, bool down);
     void pump(bool deliver);
     bool is_over() const;
+    // Whether the game must stand still for files on their way (and asks for them first).
+    bool waits_for_files();
 
     sdl_window& m_window;
     const asset_catalog& m_assets;
@@ -172,6 +177,7 @@ private:
     std::vector<input_event> m_events;
     bool m_quit = false;
     bool m_away = false;
+    bool m_waiting = false; // for files on their way: no tick, no present, no new input
     bool m_press_beyond = false; // the press now held began beyond the scene
     bool m_dirty = true;
     bool m_card_shown = false;

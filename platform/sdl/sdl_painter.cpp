@@ -181,6 +181,11 @@ const font_asset* sdl_painter::font_asset_for(const std::string& name) const
 
 void sdl_painter::retry_missing_fonts()
 {
+    // Images that could not be made (a file that was not there) are made again when next drawn.
+    std::erase_if(m_sprites, [](const auto& t) { return t.second.tex == nullptr; });
+    if (m_ahead_to_come) {
+        prefetch();
+    }
     // Wide pictures still downloading are tried again too.
     std::erase_if(m_beyond, [](const beyond_picture& b) { return b.tex == nullptr; });
     m_fonts_coming.clear();
@@ -284,6 +289,8 @@ void sdl_painter::prefetch()
             }
         }
     }
+    // A file still on its way is asked for now, and its image made once it lands.
+    m_ahead_to_come = std::erase_if(jobs, [this](const raster_worker::job& j) { return to_come(j.path); }) > 0;
     m_worker.restart(std::move(jobs), 64u << 20);
 }
 

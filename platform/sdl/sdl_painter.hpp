@@ -65,6 +65,12 @@ public:
     std::function<void(const std::string& path)> on_missing_file;
     // Where images cannot be made on a thread: makes one ahead of need now; false if none was waiting.
     bool work_ahead() { return m_worker.work_one(); }
+    // Whether the frame draws from a file still on its way (a page's late file);
+    // each such file is asked for first. Drawn now, the frame would be wrong.
+    bool waits_for_files(const std::vector<draw_call>& calls);
+    // Whether a font of the game's texts (not a fallback) is still on its way:
+    // text measured with it now would be laid out wrong.
+    bool text_fonts_to_come();
 
 private:
     struct texture {
@@ -134,6 +140,11 @@ private:
         std::uint64_t used = 0;
     };
     std::vector<beyond_picture> m_beyond;
+    // Files known to be here, by path: asked of the platform once each.
+    bool to_come(const std::string& path);
+    std::set<std::string, std::less<>> m_here;
+    bool m_text_fonts_here = false;
+    bool m_ahead_to_come = false; // an image to make ahead waited for its file: try again when files land
 };
 
 } // namespace ml

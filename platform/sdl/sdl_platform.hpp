@@ -64,6 +64,10 @@ void files_on_demand(const std::vector<std::string>& paths);
 // Told of a late file the game has let go of (a track no longer playing), so a
 // page need not hold it in memory; empty where files stay on disk.
 std::function<void(const std::string& path)> late_file_done_hook();
+// A file still on its way (a page fetching it after the first frame; until it
+// lands its place holds an empty stand-in): what draws from it waits. Never on
+// the desktop, where every file is there from the start.
+bool file_to_come(const std::string& path);
 // Whether F5 may read the chapter scripts again: they are files in a folder.
 bool can_reload_scripts();
 // Runs the host's frames until the game ends and returns the exit code. A

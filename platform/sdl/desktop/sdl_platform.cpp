@@ -69,6 +69,11 @@ std::function<void(const std::string& path)> late_file_done_hook()
     return {};
 }
 
+bool file_to_come(const std::string&)
+{
+    return false;
+}
+
 bool can_reload_scripts()
 {
     return true;

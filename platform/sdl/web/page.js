@@ -13,6 +13,9 @@ const mlWeb = {
   ended: false,
   lazy: [],
   lazyDone: false,
+  coming: new Set(),   // late files not landed yet
+  waiting: false,      // the game waits for some of them
+  waits: 0,            // how often it has
   historyArmed: false,
   promptOpen: false,
   promptAnswered: false, // the field was closed: the game takes promptAnswer (null for Cancel) next tick
@@ -137,11 +140,15 @@ function fail(message) {
   byId('loading').hidden = true;
 }
 
-// The late files are empty until they land, so that the game starts knowing
-// every file it has; it opens each again once it is there.
+// Until a late file lands its place holds a stand-in, so that the game starts
+// knowing every file it has: a picture's own <svg> tag from the first package
+// (the asset list reads each sprite's size from it), else an empty file. The
+// game opens each again once it is there.
 function placeLateFiles() {
   for (const path of (self.ML_FILES && self.ML_FILES.late) || []) {
+    mlWeb.coming.add(path);
     const file = '/' + path;
+    if (FS.analyzePath(file).exists) continue;
     FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
     FS.writeFile(file, new Uint8Array(0));
   }
@@ -561,11 +568,24 @@ async function writeCopy({ path, blob }) {
   }
 }
 
-// The big fonts and the music are left out of the first download. The rest of
-// the late files are fetched one at a time once the game is on screen; music
+// Every asset the first screens do not need is left out of the first
+// download. Once the game is on screen the page fetches them, a few at a time,
+// in files.js's order, and what the game asks for meanwhile goes first; music
 // and the fonts for rarer letters (most of the bytes) only when the game asks
 // for them, a track as it starts and a font when a letter needs it, so that
-// the page's memory holds only those. The game notices each as it lands.
+// the page's memory holds only those. The game notices each as it lands, and
+// until then waits for what it must draw.
+const late = {
+  queue: [],           // not yet asked of the server, the next first
+  started: false,
+  running: 0,
+  loaded: {},          // bytes so far of each file being fetched
+  waitFor: null,       // the files the game waits for, while it does
+  wanted: new Set(),   // the files the game has asked for
+  tries: {},
+};
+const lateAtOnce = 4;
+
 // The game names a file from its own folder ('./assets/...', '/assets/...'); the site's lists from its root.
 function latePath(path) { return path.replace(/^(\.?\/)+/, ''); }
 mlWeb.onDemandFiles = new Set();
@@ -574,55 +594,96 @@ mlWeb.onDemand = function (paths) {
 };
 function onlyWhenWanted(path) { return mlWeb.onDemandFiles.has(path); }
 mlWeb.held = new Set();     // late files in the file system now
-mlWeb.fetching = new Set();
-mlWeb.early = new Set();    // asked for before the first frame
 
-function fetchLate(path) {
-  mlWeb.fetching.add(path);
+mlWeb.toCome = function (path) {
+  return mlWeb.coming.has(latePath(path));
+};
+
+function fetchLateFiles() {
+  if (late.started) return;
+  late.started = true;
+  const asked = late.queue;
+  late.queue = ((self.ML_FILES && self.ML_FILES.late) || []).filter((p) => !onlyWhenWanted(p) && !asked.includes(p));
+  late.queue.unshift(...asked);
+  mlWeb.lazy = late.queue;
+  for (let i = 0; i < lateAtOnce; i++) fetchNextLate();
+}
+
+function fetchNextLate() {
+  let path = late.queue.shift();
+  while (path !== undefined && (late.loaded[path] !== undefined || !mlWeb.coming.has(path))) path = late.queue.shift();
+  if (path === undefined) {
+    if (late.running === 0 && !mlWeb.lazyDone) {
+      mlWeb.lazyDone = true;
+      keepOffline();
+    }
+    return;
+  }
+  late.running++;
+  late.loaded[path] = 0;
   let type = null;
-  return fetch(path).then((r) => {
+  fetch(path).then(async (r) => {
     if (!r.ok) throw new Error(path + ': ' + r.status);
     type = r.headers.get('Content-Type');
-    return r.arrayBuffer();
-  }).then((data) => {
+    const reader = r.body.getReader();
+    const parts = [];
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      late.loaded[path] += value.byteLength;
+      showWaitingProgress();
+    }
+    const data = new Uint8Array(late.loaded[path]);
+    let at = 0;
+    for (const part of parts) {
+      data.set(part, at);
+      at += part.byteLength;
+    }
     keepCopy(path, [data], type);
     const file = '/' + path;
     FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
-    FS.writeFile(file, new Uint8Array(data));
+    FS.writeFile(file, data);
     mlWeb.held.add(path);
-    mlWeb.arrived++;
-    mlWeb.wake();
-  }).catch((e) => console.warn('midnight-letters: cannot fetch', e))
-    .then(() => mlWeb.fetching.delete(path));
-}
-
-function fetchLateFiles() {
-  const late = (self.ML_FILES && self.ML_FILES.late) || [];
-  mlWeb.lazy = [...mlWeb.early, ...late.filter((p) => !onlyWhenWanted(p) && !mlWeb.early.has(p))];
-  const next = () => {
-    const path = mlWeb.lazy.shift();
-    if (path === undefined) {
-      mlWeb.lazyDone = true;
-      keepOffline();
-      return;
+    landed(path);
+  }).catch((e) => {
+    // A network that dropped out: tried again a little later, and in the end
+    // given up, so that the game names the file it cannot open instead of waiting for ever.
+    late.tries[path] = (late.tries[path] || 0) + 1;
+    console.warn('midnight-letters: cannot fetch', path, e);
+    if (late.tries[path] < 4) {
+      return new Promise((again) => setTimeout(again, 1500 * late.tries[path])).then(() => late.queue.unshift(path));
     }
-    fetchLate(path).then(next);
-  };
-  next();
+    landed(path);
+    return undefined;
+  }).then(() => {
+    delete late.loaded[path];
+    late.running--;
+    showWaitingProgress();
+    if (late.running < lateAtOnce) fetchNextLate();
+  });
 }
 
-// The game wants this file now (a track about to play, a font a letter needs): fetch it next.
+function landed(path) {
+  mlWeb.coming.delete(path);
+  late.wanted.delete(path);
+  mlWeb.arrived++;
+  mlWeb.wake();
+}
+
+// The game wants this file now (a track about to play, a font a letter needs,
+// a picture to draw): it is fetched next, and need not wait behind the files
+// on their way (a few more go at once). Asked before the first frame, it waits
+// for it unless the game is waiting for it.
 mlWeb.want = function (path) {
   path = latePath(path);
-  if (mlWeb.held.has(path) || mlWeb.fetching.has(path)) return;
-  const i = mlWeb.lazy.indexOf(path);
-  if (i > 0) {
-    mlWeb.lazy.splice(i, 1);
-    mlWeb.lazy.unshift(path);
-  } else if (i < 0 && onlyWhenWanted(path)) {
-    if (mlWeb.firstFrameAt) fetchLate(path);
-    else mlWeb.early.add(path);
-  }
+  if (!mlWeb.coming.has(path) || late.loaded[path] !== undefined) return;
+  late.wanted.add(path);
+  if (late.waitFor) late.waitFor.add(path);
+  const i = late.queue.indexOf(path);
+  if (i > 0) late.queue.splice(i, 1);
+  if (i !== 0) late.queue.unshift(path);
+  if (late.started && late.running < lateAtOnce + 2) fetchNextLate();
 };
 
 // The game has let go of this file (a track no longer playing): its bytes
@@ -631,8 +692,36 @@ mlWeb.drop = function (path) {
   path = latePath(path);
   if (!onlyWhenWanted(path) || !mlWeb.held.has(path)) return;
   mlWeb.held.delete(path);
+  mlWeb.coming.add(path);
   FS.writeFile('/' + path, new Uint8Array(0));
 };
+
+// While the game waits, a bar over the bytes of what it waits for. A wait
+// before the first frame (a file the first package should have had) starts
+// the late files at once.
+mlWeb.showWaiting = function (on) {
+  mlWeb.waiting = on;
+  mlWeb.waits += on ? 1 : 0;
+  late.waitFor = on ? new Set(Array.from(late.wanted).filter((p) => mlWeb.coming.has(p))) : null;
+  byId('waiting').hidden = !on;
+  showWaitingProgress();
+  if (on) fetchLateFiles();
+};
+
+function showWaitingProgress() {
+  if (!late.waitFor) return;
+  const sizes = (self.ML_FILES && self.ML_FILES.sizes) || {};
+  let total = 0;
+  let loaded = 0;
+  for (const path of late.waitFor) {
+    const size = sizes[path] || 0;
+    total += size;
+    loaded += mlWeb.coming.has(path) ? Math.min(size, late.loaded[path] || 0) : size;
+  }
+  const share = total > 0 ? loaded / total : 0;
+  byId('waiting-fill').style.width = (100 * share).toFixed(1) + '%';
+  byId('waiting').setAttribute('aria-valuenow', String(Math.round(100 * share)));
+}
 
 // ---- what tests and tools read ---------------------------------------------
 
@@ -671,6 +760,8 @@ window.midnightLetters = {
       lateFilesDone: mlWeb.lazyDone,
       lateFilesArrived: mlWeb.arrived,
       lateFilesHeld: [...mlWeb.held],
+      waitingForFiles: mlWeb.waiting,
+      waitsForFiles: mlWeb.waits,
       away: mlWeb.away,
       leaveOpen: mlWeb.leaveOpen,
       fullScreenAsked: mlWeb.fullScreenAsked,

@@ -56,6 +56,11 @@ std::function<void(const std::string& path)> late_file_done_hook()
     return [](const std::string& path) { web_page::drop_file(path); };
 }
 
+bool file_to_come(const std::string& path)
+{
+    return web_page::file_to_come(path);
+}
+
 bool can_reload_scripts()
 {
     // The scripts are packed into the page, and F5 is the browser's.

@@ -21,6 +21,7 @@ struct browser_loop {
     bool ended = false;
     bool resized = true; // the page's size is read once at the start, then on its resize events
     bool resting = false; // the frame callback is paused until the page wakes it
+    bool waiting = false; // for late files: the page shows how far they are
 };
 
 // A rest shorter than this is not worth leaving the browser's frames for.
@@ -68,6 +69,10 @@ void frame(void*)
         host.retry_missing_files();
     }
     const frame_result r = host.run_frame();
+    if (host.waiting_for_files() != loop.waiting) {
+        loop.waiting = host.waiting_for_files();
+        web_page::show_waiting(loop.waiting);
+    }
     bool idle = false;
     if (r.presented) {
         web_page::presented();

@@ -52,6 +52,8 @@ EM_JS(int, js_files_arrived, (), { return mlWeb.arrived; });
 EM_JS(void, js_want_file, (const char* path), { mlWeb.want(UTF8ToString(path)); });
 EM_JS(void, js_drop_file, (const char* path), { mlWeb.drop(UTF8ToString(path)); });
 EM_JS(void, js_files_on_demand, (const char* paths), { mlWeb.onDemand(UTF8ToString(paths).split("\n")); });
+EM_JS(int, js_file_to_come, (const char* path), { return mlWeb.toCome(UTF8ToString(path)) ? 1 : 0; });
+EM_JS(void, js_show_waiting, (int waiting), { mlWeb.showWaiting(waiting !== 0); });
 EM_JS(int, js_viewport_width, (), { return Math.max(1, Math.round(window.innerWidth)); });
 EM_JS(int, js_viewport_height, (), { return Math.max(1, Math.round(window.innerHeight)); });
 // clang-format on
@@ -135,6 +137,8 @@ void files_on_demand(const std::vector<std::string>& paths)
     }
     js_files_on_demand(joined.c_str());
 }
+bool file_to_come(std::string_view path) { return js_file_to_come(std::string(path).c_str()) != 0; }
+void show_waiting(bool waiting) { js_show_waiting(waiting ? 1 : 0); }
 int viewport_width() { return js_viewport_width(); }
 int viewport_height() { return js_viewport_height(); }
 

@@ -53,6 +53,10 @@ void want_file(std::string_view path);
 void files_on_demand(const std::vector<std::string>& paths);
 // A late file the game has let go of: the page may forget its bytes (it stays, empty, until wanted again).
 void drop_file(std::string_view path);
+// A late file that has not landed yet.
+bool file_to_come(std::string_view path);
+// The game waits for late files (the page shows how far they are), or no longer.
+void show_waiting(bool waiting);
 // Call once: keeps the browser functions SDL's own code calls by name.
 void keep_sdl_needs();
 // The page's size in CSS pixels.
