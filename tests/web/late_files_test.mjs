@@ -5,34 +5,16 @@
 // A server in front of the site holds back each asset the page asks for
 // until the test lets it through.
 import { Browser } from './cdp.mjs';
-import { phonePage, game } from './phone.mjs';
+import { phonePage, game, siteDir, check, finish, reportErrors, sleep } from './phone.mjs';
 import { serve } from '../../tools/web/serve.mjs';
 import { strict as assert } from 'node:assert';
-import { existsSync, writeFileSync } from 'node:fs';
+import { writeFileSync } from 'node:fs';
 import { createServer, request } from 'node:http';
-import { join, resolve } from 'node:path';
+import { join } from 'node:path';
 
-const site = resolve(process.argv[2] || 'build-web/site');
-if (!existsSync(join(site, 'index.html'))) {
-  console.error(`${join(site, 'index.html')} is missing: build the web version first`);
-  process.exit(1);
-}
+const site = siteDir();
 // ML_SHOTS=DIR keeps the screenshots, to look at.
 const shots = process.env.ML_SHOTS || '';
-
-const results = [];
-async function check(name, fn) {
-  const started = Date.now();
-  try {
-    await fn();
-    results.push({ name, ok: true });
-    console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
-  } catch (e) {
-    results.push({ name, ok: false });
-    console.log(`FAIL ${name}\n     ${String(e.stack || e).split('\n').join('\n     ')}`);
-  }
-}
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 const { server, port } = await serve(site, 0);
 // Requests under /assets/ (the late files: the first package holds the rest)
@@ -71,14 +53,15 @@ const shot = async (page, name) => {
   if (shots) writeFileSync(join(shots, name), await page.screenshot());
 };
 
+let page;
 try {
-  const page = await phonePage(browser);
+  page = await phonePage(browser);
   const g = game(page);
   const pageState = () => page.evaluate('midnightLetters.page()');
 
   await check('the splash plays from the first package alone, none of the late files there yet', async () => {
     await page.navigate(`http://127.0.0.1:${gate.address().port}/index.html`);
-    await page.until('window.mlWeb && mlWeb.firstFrameAt > 0', { timeoutMs: 60000, what: 'the first frame' });
+    await g.firstFrame();
     await g.waitScene('myroom_splash');
     const first = await pageState();
     await page.until('mlWeb.presents > 20', { what: 'the splash drawn on', timeoutMs: 20000 });
@@ -144,12 +127,11 @@ try {
     assert.equal((await pageState()).lateFilesArrived, await page.evaluate('self.ML_FILES.late.length'));
     assert.deepEqual(page.errors, [], 'no page error');
   });
+
+  reportErrors(page);
 } finally {
   await browser.close();
   gate.close();
   server.close();
 }
-
-const failed = results.filter((r) => !r.ok).length;
-console.log(`${results.length - failed} passed, ${failed} failed`);
-process.exit(failed ? 1 : 0);
+finish();
