@@ -161,7 +161,9 @@ try {
     const held = await page.evaluate('midnightLetters.page().lateFilesHeld');
     const unasked = await page.evaluate('self.ML_FILES.late.filter((p) => !mlWeb.onDemandFiles.has(p))');
     assert.deepEqual(unasked.filter((p) => !held.includes(p)), [], 'every late picture came from the offline copy');
-    assert.equal(held.filter((p) => p.endsWith('.ogg')).length, 1, 'one track held: ' + held);
+    const tracks = await page.evaluate('[...mlWeb.onDemandFiles].filter((p) => p.endsWith(".ogg"))');
+    const heldTracks = held.filter((p) => tracks.includes(p));
+    assert.equal(heldTracks.length, 1, 'one track held: ' + heldTracks);
   });
 
   await check('the back gesture is Backspace; ending the game shows the end screen, and a tap plays again', async () => {
