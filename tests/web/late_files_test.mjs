@@ -124,7 +124,9 @@ try {
     await g.tapKind('button_newgame');
     await g.waitScene('myroom_chapter_01');
     await page.until('midnightLetters.page().lateFilesDone', { what: 'every late file', timeoutMs: 60000 });
-    assert.equal((await pageState()).lateFilesArrived, await page.evaluate('self.ML_FILES.late.length'));
+    // Music and the fonts for rarer letters come only when the game asks for them; the rest has come.
+    assert.deepEqual(await page.evaluate('self.ML_FILES.late.filter((p) => !mlWeb.onDemandFiles.has(p) && mlWeb.coming.has(p))'),
+      [], 'every other late file landed');
     assert.deepEqual(page.errors, [], 'no page error');
   });
 
