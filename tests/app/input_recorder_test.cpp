@@ -30,6 +30,20 @@ std::string play(test::game_session& g, const std::string& commands)
     return last_line(out.str());
 }
 
+// Plays `commands` in the session while a recorder writes it down, from the
+// save file the session starts with; returns the recording, and the state in `state`.
+std::string play_recorded(test::game_session& g, const std::string& commands, std::string& state)
+{
+    std::ostringstream file;
+    input_recorder r(file);
+    r.start(g.host().save_text());
+    g.host().set_recorder(&r);
+    state = play(g, commands);
+    g.host().set_recorder(nullptr);
+    r.finish();
+    return file.str();
+}
+
 } // namespace
 
 TEST(input_recorder, writes_the_shortest_command_for_each_tick)
@@ -111,15 +125,10 @@ TEST(input_recorder, a_recorded_route_replays_to_the_same_state_and_save_from_it
     const std::string route = test::record_route();
     test::game_session recorded;
     recorded.save("current_chapter=2\nplayer_name=Robin\nchris_love=3\n");
-    std::ostringstream file;
-    input_recorder r(file);
-    r.start(recorded.host().save_text());
-    recorded.host().set_recorder(&r);
-    const std::string want = play(recorded, route);
-    recorded.host().set_recorder(nullptr);
-    r.finish();
+    std::string want;
+    const std::string recording = play_recorded(recorded, route, want);
     ASSERT_NE(want.find("\"chris_love\":2"), std::string::npos) << "the route took the choice: " << want;
-    ASSERT_NE(file.str().find("answer Zoë \"Q\" Smith\n"), std::string::npos) << file.str();
+    ASSERT_NE(recording.find("answer Zoë \"Q\" Smith\n"), std::string::npos) << recording;
 
     // Once with no save file, once over another one: the recording brings its own.
     for (const char* other_save : {"", "current_chapter=9\nplayer_name=Someone else\n"}) {
@@ -127,7 +136,7 @@ TEST(input_recorder, a_recorded_route_replays_to_the_same_state_and_save_from_it
         if (*other_save != '\0') {
             replayed.save(other_save);
         }
-        EXPECT_EQ(play(replayed, file.str()), want);
+        EXPECT_EQ(play(replayed, recording), want);
         EXPECT_EQ(replayed.host().save_text(), recorded.host().save_text());
     }
 }
@@ -191,17 +200,12 @@ TEST(input_recorder, a_name_typed_while_the_prompt_stands_replays_at_the_tick_it
     const std::string route = "scene myroom_chapter_01\ntap 400 60\ntap 400 60\ntap button_confirm_look\n"
                               "tap 400 60\ntick 7\nanswer Late Comer\ntick 3\ntap 400 60";
     test::game_session recorded;
-    std::ostringstream file;
-    input_recorder r(file);
-    r.start(recorded.host().save_text());
-    recorded.host().set_recorder(&r);
-    const std::string want = play(recorded, route);
-    recorded.host().set_recorder(nullptr);
-    r.finish();
+    std::string want;
+    const std::string recording = play_recorded(recorded, route, want);
     ASSERT_NE(want.find("\"player_name\":\"Late Comer\""), std::string::npos) << want;
-    EXPECT_NE(file.str().find("tick 7\nanswer Late Comer\ntick 1\n"), std::string::npos) << file.str();
+    EXPECT_NE(recording.find("tick 7\nanswer Late Comer\ntick 1\n"), std::string::npos) << recording;
     test::game_session replayed;
-    EXPECT_EQ(play(replayed, file.str()), want);
+    EXPECT_EQ(play(replayed, recording), want);
 }
 
 TEST(input_recorder, the_savefile_command_puts_the_text_on_storage_or_removes_it)
