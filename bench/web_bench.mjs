@@ -17,10 +17,10 @@
 //   worst_tap_ms             the game only: the slowest touch-to-new-frame of the taps
 import { Browser } from '../tests/web/cdp.mjs';
 import { phonePage, game } from '../tests/web/phone.mjs';
-import { contentType, compresses, takes } from '../tools/web/serve.mjs';
+import { contentType, compresses, takes, siteFile } from '../tools/web/serve.mjs';
 import { createServer } from 'node:http';
 import { readFileSync, readdirSync, statSync, writeFileSync, mkdirSync } from 'node:fs';
-import { resolve, sep, join } from 'node:path';
+import { resolve, join } from 'node:path';
 import { brotliCompressSync, constants as zc } from 'node:zlib';
 
 const args = process.argv.slice(2);
@@ -50,27 +50,9 @@ const brotliCache = new Map();
 function serve(dir, brotli) {
   const stats = { bytes: 0, requests: 0, lastAt: Date.now() };
   const server = createServer((req, res) => {
-    let path;
-    try {
-      path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
-    } catch {
-      res.writeHead(400).end();
-      return;
-    }
-    if (path.endsWith('/')) path += 'index.html';
-    const file = resolve(dir, '.' + path);
-    if (!file.startsWith(dir + sep)) {
-      res.writeHead(403).end();
-      return;
-    }
-    let st;
-    try {
-      st = statSync(file);
-    } catch {
-      st = null;
-    }
-    if (!st || !st.isFile()) {
-      res.writeHead(404).end();
+    const { status, file, st } = siteFile(dir, req.url);
+    if (status) {
+      res.writeHead(status).end();
       return;
     }
     let body = readFileSync(file);

@@ -36,32 +36,40 @@ export function takes(accepts, coding) {
   });
 }
 
+// The file a request names inside `root`, with its stat; or the status to
+// answer with (400 a bad address, 403 outside the folder, 404 not a file).
+export function siteFile(root, url) {
+  let path;
+  try {
+    path = decodeURIComponent(new URL(url, 'http://localhost').pathname);
+  } catch {
+    return { status: 400 };
+  }
+  if (path.endsWith('/')) path += 'index.html';
+  const file = resolve(root, '.' + path);
+  // Nothing outside the folder, whatever the address says.
+  if (file !== root && !file.startsWith(root + sep)) return { status: 403 };
+  let st = null;
+  try {
+    st = statSync(file);
+  } catch {
+    st = null;
+  }
+  if (!st || !st.isFile()) return { status: 404 };
+  return { path, file, st };
+}
+
 export function serve(dir, port = 0) {
   const root = resolve(dir);
   const stats = { bytes: 0, requests: [] };
   const server = createServer((req, res) => {
-    let path;
-    try {
-      path = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
-    } catch {
-      res.writeHead(400).end();
+    const { status, path, file, st } = siteFile(root, req.url);
+    if (status) {
+      res.writeHead(status, { 'Content-Type': 'text/plain' }).end(status === 404 ? 'not found' : '');
       return;
     }
-    if (path.endsWith('/')) path += 'index.html';
-    const file = resolve(root, '.' + path);
-    // Nothing outside the folder, whatever the address says.
-    if (file !== root && !file.startsWith(root + sep)) {
-      res.writeHead(403).end();
-      return;
-    }
-    let st;
-    try {
-      st = statSync(file);
-    } catch {
-      st = null;
-    }
-    if (!st || !st.isFile() || (req.method !== 'GET' && req.method !== 'HEAD')) {
-      res.writeHead(st ? 405 : 404, { 'Content-Type': 'text/plain' }).end(st ? 'method not allowed' : 'not found');
+    if (req.method !== 'GET' && req.method !== 'HEAD') {
+      res.writeHead(405, { 'Content-Type': 'text/plain' }).end('method not allowed');
       return;
     }
     const accepts = String(req.headers['accept-encoding'] || '');
