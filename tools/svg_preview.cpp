@@ -17,6 +17,19 @@
 
 namespace {
 
+// FILE drawn at w x h as RGBA, or nullptr (IMG_GetError says why).
+SDL_Surface* draw_sized(const char* file, int w, int h)
+{
+    SDL_RWops* rw = SDL_RWFromFile(file, "rb");
+    SDL_Surface* s = rw == nullptr ? nullptr : IMG_LoadSizedSVG_RW(rw, w, h);
+    if (rw != nullptr) {
+        SDL_RWclose(rw);
+    }
+    SDL_Surface* rgba = s == nullptr ? nullptr : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    return rgba;
+}
+
 SDL_Surface* draw(const char* file, double scale)
 {
     SDL_Surface* probe = IMG_Load(file);
@@ -27,13 +40,7 @@ SDL_Surface* draw(const char* file, double scale)
     const int w = static_cast<int>(probe->w * scale);
     const int h = static_cast<int>(probe->h * scale);
     SDL_FreeSurface(probe);
-    SDL_RWops* rw = SDL_RWFromFile(file, "rb");
-    SDL_Surface* s = rw == nullptr ? nullptr : IMG_LoadSizedSVG_RW(rw, w, h);
-    if (rw != nullptr) {
-        SDL_RWclose(rw);
-    }
-    SDL_Surface* rgba = s == nullptr ? nullptr : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
+    SDL_Surface* rgba = draw_sized(file, w, h);
     if (rgba == nullptr) {
         std::fprintf(stderr, "%s: %s\n", file, IMG_GetError());
     }
@@ -111,13 +118,7 @@ int draw_icon(int size, const char* out, const char* file)
         std::fprintf(stderr, "--icon takes a size of 16 to 4096 pixels\n");
         return 2;
     }
-    SDL_RWops* rw = SDL_RWFromFile(file, "rb");
-    SDL_Surface* s = rw == nullptr ? nullptr : IMG_LoadSizedSVG_RW(rw, size, size);
-    if (rw != nullptr) {
-        SDL_RWclose(rw);
-    }
-    SDL_Surface* rgba = s == nullptr ? nullptr : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
+    SDL_Surface* rgba = draw_sized(file, size, size);
     if (rgba == nullptr || rgba->w != size || rgba->h != size) {
         std::fprintf(stderr, "%s: cannot draw it at %d x %d: %s\n", file, size, size, IMG_GetError());
         SDL_FreeSurface(rgba);
