@@ -17,11 +17,34 @@ endforeach()
 file(STRINGS ${LATE_LIST} late)
 list(TRANSFORM late PREPEND assets/)
 
+# A file's whole SHA-256 as a fetch's `integrity` takes it ("sha256-" and base64):
+# the browser then checks the body itself, and nothing of it is held by script.
+function(integrity_of file out)
+  file(SHA256 ${file} hex)
+  set(alphabet "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+  # 32 bytes are ten groups of three and two more; a zero byte fills the last group.
+  string(APPEND hex "00")
+  set(b64 "")
+  foreach(i RANGE 0 10)
+    math(EXPR at "${i} * 6")
+    string(SUBSTRING ${hex} ${at} 6 group)
+    math(EXPR v "0x${group}")
+    foreach(shift 18 12 6 0)
+      math(EXPR c "(${v} >> ${shift}) & 63")
+      string(SUBSTRING ${alphabet} ${c} 1 ch)
+      string(APPEND b64 ${ch})
+    endforeach()
+  endforeach()
+  string(SUBSTRING ${b64} 0 43 b64)
+  set(${out} "sha256-${b64}=" PARENT_SCOPE)
+endfunction()
+
 file(MAKE_DIRECTORY ${OUT})
-set(kept files.js)
+set(kept files.js integrity.js)
 set(digest "")
 set(hashes "")
 set(sizes "")
+set(integrities "")
 foreach(f IN LISTS page first late)
   if(NOT EXISTS ${SITE}/${f})
     message(FATAL_ERROR "web page: ${SITE}/${f} is missing")
@@ -40,6 +63,11 @@ foreach(f IN LISTS page first late)
   endif()
   string(APPEND hashes "\"${f}\": \"${h}\"")
   string(APPEND sizes "\"${f}\": ${size}")
+  integrity_of(${OUT}/${f} sri)
+  if(integrities)
+    string(APPEND integrities ",\n  ")
+  endif()
+  string(APPEND integrities "\"${f}\": \"${sri}\"")
 endforeach()
 string(SHA256 version "${digest}")
 string(SUBSTRING ${version} 0 16 version)
@@ -86,6 +114,15 @@ self.ML_FILES = {
 ")
 file(COPY_FILE ${OUT}/files.js.new ${OUT}/files.js ONLY_IF_DIFFERENT)
 file(REMOVE ${OUT}/files.js.new)
+
+# For the service worker alone (the page's first download does without it).
+file(WRITE ${OUT}/integrity.js.new "// Made by the build (cmake/web_files.cmake): each file's SHA-256, as fetch() checks it.
+self.ML_INTEGRITY = {
+  ${integrities}
+};
+")
+file(COPY_FILE ${OUT}/integrity.js.new ${OUT}/integrity.js ONLY_IF_DIFFERENT)
+file(REMOVE ${OUT}/integrity.js.new)
 
 # Nothing else in the site: files of an older build go.
 file(GLOB_RECURSE present RELATIVE ${OUT} ${OUT}/*)

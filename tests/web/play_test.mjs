@@ -6,6 +6,8 @@
 import { Browser } from './cdp.mjs';
 import { phonePage, game, siteDir, serveSite, check, finish, reportErrors, sleep } from './phone.mjs';
 import { strict as assert } from 'node:assert';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 
 // After a reload: from the title through the menu's Continue into the saved chapter 2.
 async function continueFromTitle(g) {
@@ -14,7 +16,8 @@ async function continueFromTitle(g) {
   await g.waitScene('myroom_chapter_02');
 }
 
-const { server, stats, url } = await serveSite(siteDir());
+const site = siteDir();
+const { server, stats, url } = await serveSite(site);
 const browser = await Browser.launch();
 let page;
 const name = 'Zoë 李';
@@ -147,6 +150,24 @@ try {
     assert.deepEqual(twice(sent), [], 'a first visit downloads each file once');
     assert.deepEqual(twice(asked), [], 'the offline copy does not ask again for what the page fetched');
     assert.equal(asked.size, own.size, 'the page fetched each of its files');
+    // What the offline copy holds is this version's, byte for byte, as the
+    // list the service worker checks its fetches against says.
+    const integrity = JSON.parse(/self\.ML_INTEGRITY = (\{[^}]*\})/.exec(readFileSync(join(site, 'integrity.js'), 'utf8'))[1]);
+    const wrong = await page.evaluate(`(async () => {
+      const integrity = ${JSON.stringify(integrity)};
+      const cache = await caches.open(self.ML_FILES.cache);
+      const wrong = [];
+      for (const [path, want] of Object.entries(integrity)) {
+        const kept = await cache.match(path);
+        const body = kept ? await kept.arrayBuffer() : null;
+        const digest = body ? new Uint8Array(await crypto.subtle.digest('SHA-256', body)) : null;
+        if (!digest || 'sha256-' + btoa(String.fromCharCode(...digest)) !== want) wrong.push(path);
+      }
+      return wrong;
+    })()`);
+    assert.deepEqual(wrong, [], 'every file of the offline copy is the one the build made');
+    const unlisted = (await page.evaluate('self.ML_FILES.all')).filter((p) => !(p in integrity));
+    assert.deepEqual(unlisted, ['./', 'files.js'], 'the list names every file but the page\'s address and files.js');
     await page.send('Network.emulateNetworkConditions',
       { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
     await new Promise((r) => server.close(r));

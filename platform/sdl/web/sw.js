@@ -7,7 +7,7 @@
 // browser's cache when it holds this version of it, so each file is
 // downloaded once.
 'use strict';
-importScripts('files.js');
+importScripts('files.js', 'integrity.js');
 
 const prefix = 'midnight-letters-';
 const cacheName = self.ML_FILES.cache;
@@ -60,11 +60,23 @@ async function fill() {
       }
     }
     // The browser's cached copy when it is this version's (its hash says so),
-    // else the server's: what the server sends now is taken as it is.
-    const cached = await fetch(path, { cache: 'force-cache' });
-    if (cached.ok && await isThisVersions(path, cached.clone())) {
-      await cache.put(path, cached);
-      return;
+    // else the server's: what the server sends now is taken as it is. The
+    // browser checks the hash itself where it has one: a body read here to hash
+    // it would stay in this worker's memory until it next collects garbage,
+    // which an idle worker may never do (the music and fonts are 24 MB).
+    const integrity = (self.ML_INTEGRITY || {})[path];
+    if (integrity) {
+      const checked = await fetch(path, { cache: 'force-cache', integrity }).catch(() => null);
+      if (checked && checked.ok) {
+        await cache.put(path, checked);
+        return;
+      }
+    } else {
+      const cached = await fetch(path, { cache: 'force-cache' });
+      if (cached.ok && await isThisVersions(path, cached.clone())) {
+        await cache.put(path, cached);
+        return;
+      }
     }
     const response = await fetch(path, { cache: 'no-cache' });
     if (!response.ok) throw new Error(path + ': ' + response.status);
