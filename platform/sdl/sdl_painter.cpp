@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_painter.hpp"
 
+#include "platform/sdl/copy_mode.hpp"
+
 #include "game/runtime/text_layout.hpp"
 #include "game/runtime/utf8.hpp"
 
@@ -395,6 +397,7 @@ sdl_painter::texture* sdl_painter::sprite_texture(const sprite_asset& s, int ima
     t.tex = SDL_CreateTextureFromSurface(m_renderer, surface);
     t.w = surface->w;
     t.h = surface->h;
+    t.opaque = all_opaque(surface);
     SDL_FreeSurface(surface);
     if (t.tex != nullptr) {
         SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
@@ -419,7 +422,18 @@ void sdl_painter::draw_sprite(const draw_call& c)
     int flip = SDL_FLIP_NONE;
     flip |= c.scale_x < 0 ? SDL_FLIP_HORIZONTAL : 0;
     flip |= c.scale_y < 0 ? SDL_FLIP_VERTICAL : 0;
-    SDL_SetTextureAlphaMod(t->tex, alpha_of(c.opacity));
+    const Uint8 alpha = alpha_of(c.opacity);
+    SDL_SetTextureAlphaMod(t->tex, alpha);
+    // A software renderer pays per pixel for blending and filtering: an opaque
+    // picture drawn whole is copied, and one on the output's own pixels is not
+    // filtered, either of which draws the same pixels.
+    SDL_SetTextureBlendMode(t->tex, t->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (const bool nearest = pixel_exact(dst, t->w, t->h); nearest != t->nearest) {
+        // Draws already queued take the texture's filter when they run, not the one they were queued with.
+        SDL_RenderFlush(m_renderer);
+        SDL_SetTextureScaleMode(t->tex, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        t->nearest = nearest;
+    }
     SDL_RenderCopyExF(m_renderer, t->tex, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 

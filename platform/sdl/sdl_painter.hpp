@@ -78,6 +78,9 @@ private:
         int w = 0;
         int h = 0;
         std::uint64_t used = 0;
+        // Every pixel fully opaque: drawn whole, it needs no blending.
+        bool opaque = false;
+        bool nearest = false; // sampled without filtering (sprites are made filtered)
     };
     using sprite_key = std::tuple<std::string, int, int>; // name, image, size bucket
     using text_key = std::tuple<std::string, int, std::string, int, int>;

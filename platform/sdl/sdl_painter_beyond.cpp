@@ -1,6 +1,8 @@
 // The screen beyond the 800 x 600 scene, when the window's shape is not the scene's.
 #include "platform/sdl/sdl_painter.hpp"
 
+#include "platform/sdl/copy_mode.hpp"
+
 #include "game/runtime/regular_file.hpp"
 
 #include <SDL_image.h>
@@ -148,7 +150,7 @@ void sdl_painter::paint_beyond(const std::vector<draw_call>& calls)
     auto each_margin = [&](auto draw) {
         for (const SDL_Rect& m : margins) {
             SDL_RenderSetClipRect(m_renderer, &m);
-            draw();
+            draw(m);
         }
         SDL_RenderSetClipRect(m_renderer, nullptr);
     };
@@ -160,7 +162,7 @@ void sdl_painter::paint_beyond(const std::vector<draw_call>& calls)
         if (SDL_Texture* blur = file.ends_with(".svg") ? beyond_texture(file, beyond_blur_w, beyond_blur_h) : nullptr) {
             SDL_SetTextureColorMod(blur, blur_light, blur_light, blur_light);
             SDL_SetTextureAlphaMod(blur, alpha);
-            each_margin([&] {
+            each_margin([&](const SDL_Rect& m) {
                 for (int gx = -3; gx <= 3; ++gx) {
                     for (int gy = -3; gy <= 3; ++gy) {
                         if (gx == 0 && gy == 0) {
@@ -168,6 +170,11 @@ void sdl_painter::paint_beyond(const std::vector<draw_call>& calls)
                         }
                         const SDL_FRect at{scene.x + static_cast<float>(gx) * scene.w,
                                            scene.y + static_cast<float>(gy) * scene.h, scene.w, scene.h};
+                        // A copy the margin's clip leaves out would draw nothing, yet a software
+                        // renderer stretches and flips it whole first.
+                        if (!reaches(at, m)) {
+                            continue;
+                        }
                         const int flip = (gx % 2 != 0 ? SDL_FLIP_HORIZONTAL : 0) | (gy % 2 != 0 ? SDL_FLIP_VERTICAL : 0);
                         SDL_RenderCopyExF(m_renderer, blur, nullptr, &at, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
                     }
@@ -181,7 +188,7 @@ void sdl_painter::paint_beyond(const std::vector<draw_call>& calls)
                 SDL_SetTextureColorMod(wide, 255, 255, 255);
                 SDL_SetTextureAlphaMod(wide, alpha);
                 const SDL_FRect at = scene_rect(-(ww - s->width) / 2, 0, s->width + (ww - s->width) / 2, wh);
-                each_margin([&] { SDL_RenderCopyF(m_renderer, wide, nullptr, &at); });
+                each_margin([&](const SDL_Rect&) { SDL_RenderCopyF(m_renderer, wide, nullptr, &at); });
             }
         }
     }
