@@ -275,8 +275,14 @@ int run_window(const ml::options& o, ml::game_content& content, ml::input_record
         }
         host.set_recorder(recorder);
     }
-    ml::replay_check check(ml::stamp_scripts(ML_VERSION, content.chapters_dir));
-    const int code = o.script ? (ml::run_script(host, *script, std::cout, &check, o.force) == 0 ? 0 : 1) : host.play();
+    int code = 0;
+    if (o.script) {
+        // Only a replay compares the scripts with the recording's stamp: playing reads them once, not twice.
+        ml::replay_check check(ml::stamp_scripts(ML_VERSION, content.chapters_dir));
+        code = ml::run_script(host, *script, std::cout, &check, o.force) == 0 ? 0 : 1;
+    } else {
+        code = host.play();
+    }
     if (recorder != nullptr) {
         recorder->finish();
     }

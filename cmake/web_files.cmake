@@ -7,6 +7,15 @@
 set(page index.html page.js access.js save_store.js page.css sw.js manifest.webmanifest icon.svg)
 # What the first frame needs, in the order the page starts them.
 set(first midnight-letters.js midnight-letters.data midnight-letters.wasm)
+# index.html asks for each of them before its scripts run: a file missing
+# there would come a round trip later than the rest.
+file(READ ${SITE}/index.html index_html)
+foreach(f IN LISTS first)
+  string(FIND "${index_html}" "<link rel=\"preload\" href=\"${f}\" as=\"fetch\" crossorigin>" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "web page: index.html does not preload ${f} (<link rel=\"preload\" href=\"${f}\" as=\"fetch\" crossorigin>)")
+  endif()
+endforeach()
 foreach(icon icon-180.png icon-192.png icon-512.png icon-maskable-512.png)
   if(EXISTS ${SITE}/${icon})
     list(APPEND page ${icon})

@@ -145,7 +145,11 @@ void sdl_painter::paint_beyond(const std::vector<draw_call>& calls)
             back_at = i;
         }
     }
-    const sprite_asset* s = back != nullptr ? m_assets.sprite(back->name) : nullptr;
+    // An opaque veil over the whole scene after the backdrop hides the margins' pictures too
+    // (the splash's first frame is all white): they are not made only to be covered.
+    const bool veiled = back != nullptr && std::any_of(calls.begin() + static_cast<std::ptrdiff_t>(back_at) + 1, calls.end(),
+                                                       [](const draw_call& c) { return covers_scene(c) && c.opacity >= 1; });
+    const sprite_asset* s = back != nullptr && !veiled ? m_assets.sprite(back->name) : nullptr;
 
     auto each_margin = [&](auto draw) {
         for (const SDL_Rect& m : margins) {

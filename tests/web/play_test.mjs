@@ -35,6 +35,11 @@ try {
     assert.deepEqual([v.cw, v.ch], [844 * 3, 390 * 3], 'the canvas is drawn at the device pixel ratio');
     assert.ok(v.touch > 0, 'a touch screen');
     assert.equal((await g.state()).scene.startsWith('myroom_'), true);
+    // The first files are asked for by index.html itself, and page.js reads those
+    // very responses: one request each, none made again from the page's script.
+    const asked = await page.evaluate(`self.ML_FILES.first.map((f) => [f, performance.getEntriesByType('resource')
+      .filter((e) => new URL(e.name).pathname.endsWith('/' + f)).map((e) => e.initiatorType)])`);
+    assert.deepEqual(asked, asked.map(([f]) => [f, ['link']]), 'each first file preloaded and read once');
   });
 
   await check('splash to the first line of chapter 1 by touch, with a name typed through the keyboard', async () => {

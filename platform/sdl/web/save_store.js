@@ -18,6 +18,7 @@ const mlSaves = {
   state: 'pending', // 'indexeddb' once the records are read into the folder, else 'refused: why'
   folder: '/save',
   db: null,
+  opening: null,    // the database being opened (mlSaves.open)
   files: {},        // name -> { generation: of the copy in the folder, base: what the game last read or wrote }
   outcomes: [],     // { code, file } of finished writes, oldest first, for the game
   writing: 0,       // writes started and not yet finished
@@ -112,11 +113,19 @@ function mlSaveOlderCopy() {
   }).catch(() => []);
 }
 
+// The database opens while the program downloads (page.js asks at once: a first
+// visit makes it, which takes a while); its records are still read only as the
+// game is about to start.
+mlSaves.open = function () {
+  if (!mlSaves.opening) mlSaves.opening = mlSaves.openDb();
+  return mlSaves.opening;
+};
+
 // Before the game starts: every saved file into the folder. Resolves with the
 // state; a browser that refuses storage leaves the folder empty and plain.
 mlSaves.start = function (folder) {
   mlSaves.folder = folder;
-  return mlSaves.openDb().then((db) => {
+  return mlSaves.open().then((db) => {
     mlSaves.db = db;
     return mlSaves.readAll();
   }).then((records) => {
