@@ -111,6 +111,12 @@ SDL_Surface* raster_worker::take(const key& id)
     return s;
 }
 
+bool raster_worker::ready(const key& id)
+{
+    std::lock_guard lock(m_mutex);
+    return m_ready.count(id) != 0;
+}
+
 void raster_worker::run()
 {
     std::unique_lock lock(m_mutex);

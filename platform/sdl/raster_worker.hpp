@@ -50,6 +50,8 @@ public:
     // The finished image for a key, now owned by the caller; null if not started
     // yet (it is then taken off the queue). One being drawn right now is waited for.
     SDL_Surface* take(const key& id);
+    // Whether the image for a key is finished and waits to be taken.
+    bool ready(const key& id);
     // Where there is no thread: rasterizes a few milliseconds' worth of the
     // queued images now; false if there was nothing to do. Elsewhere it does nothing.
     bool work_one();

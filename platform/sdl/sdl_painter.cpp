@@ -252,9 +252,8 @@ double sdl_painter::measure(const std::string& font_name, const std::string& tex
     return c ? c->width(text) / m_scale : 0;
 }
 
-void sdl_painter::prefetch()
+std::vector<sprite_image> sdl_painter::named_images() const
 {
-    // In the order the game needs them, then those named lately; what is already a texture needs nothing.
     std::vector<sprite_image> names = m_ahead;
     for (const auto& [named, when] : m_named) {
         const sprite_image n(named.first, named.second);
@@ -262,6 +261,37 @@ void sdl_painter::prefetch()
             names.push_back(n);
         }
     }
+    return names;
+}
+
+bool sdl_painter::work_ahead()
+{
+    // A sprite made ahead becomes its texture in the next idle frame rather than
+    // on the tap that shows it: its pixels would otherwise wait in memory, where a
+    // browser's heap keeps the most it ever held, and the tap would pay the upload.
+    for (const sprite_image& n : named_images()) {
+        const sprite_asset* s = m_assets.sprite(n.name);
+        if (s == nullptr || s->files.empty() || n.image < 0) {
+            continue;
+        }
+        const raster_worker::key id{n.name, n.image, raster_size(*s, m_scale).first};
+        if (!m_worker.ready(id)) {
+            continue;
+        }
+        sprite_texture(*s, n.image, 1);
+        // One the painter already had (or could not use) is not left waiting.
+        if (SDL_Surface* left = m_worker.ready(id) ? m_worker.take(id) : nullptr) {
+            SDL_FreeSurface(left);
+        }
+        return true;
+    }
+    return m_worker.work_one();
+}
+
+void sdl_painter::prefetch()
+{
+    // In the order the game needs them, then those named lately; what is already a texture needs nothing.
+    const std::vector<sprite_image> names = named_images();
     std::vector<raster_worker::job> jobs;
     const auto beyond_job = [&](const std::string& file, int width, int height) {
         const bool made = std::any_of(m_beyond.begin(), m_beyond.end(), [&](const beyond_picture& b) {

@@ -63,8 +63,9 @@ public:
     void retry_missing_fonts();
     // Called with a font file's path when it cannot be opened yet (a page still fetching it).
     std::function<void(const std::string& path)> on_missing_file;
-    // Where images cannot be made on a thread: makes one ahead of need now; false if none was waiting.
-    bool work_ahead() { return m_worker.work_one(); }
+    // Where images cannot be made on a thread: makes one ahead of need now, or
+    // the texture of one made; false if none was waiting.
+    bool work_ahead();
     // Whether the frame draws from a file still on its way (a page's late file);
     // each such file is asked for first. Drawn now, the frame would be wrong.
     bool waits_for_files(const std::vector<draw_call>& calls);
@@ -101,6 +102,8 @@ private:
     void draw_text(const draw_call& c);
     void draw_rect(const draw_call& c, bool rounded);
     void prefetch();
+    // The sprite images to have ready: those the game names, then those it named lately.
+    std::vector<sprite_image> named_images() const;
     // Lets go of sprites neither named nor drawn in the last frame, but the latest few.
     void release_unneeded();
     // Pixel size of a backdrop's wide picture beyond the scene, and its size in scene pixels.
