@@ -543,10 +543,13 @@ const offline = {
   writes: [],
 };
 
-function keepCopy(path, parts, type) {
+// `bytes`, when the caller has the file whole, is hashed and stored as it is:
+// a copy read back out of a Blob would be one more buffer of the file's size
+// left for the garbage collector.
+function keepCopy(path, parts, type, bytes = null) {
   const files = (self.ML_FILES && self.ML_FILES.files) || {};
   if (!offline.wanted || !files[path]) return;
-  offline.waiting.push({ path, blob: new Blob(parts, { type: type || '' }) });
+  offline.waiting.push(bytes ? { path, bytes, type: type || '' } : { path, blob: new Blob(parts, { type: type || '' }) });
   if (mlWeb.firstFrameAt) writeCopies();
 }
 
@@ -554,15 +557,16 @@ function writeCopies() {
   for (const copy of offline.waiting.splice(0)) offline.writes.push(writeCopy(copy));
 }
 
-async function writeCopy({ path, blob }) {
+async function writeCopy({ path, blob, bytes, type }) {
   try {
     const cache = await caches.open(self.ML_FILES.cache);
     if (await cache.match(path)) return;
-    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', await blob.arrayBuffer()));
+    const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes || await blob.arrayBuffer()));
     const hash = Array.from(digest.subarray(0, 8), (b) => b.toString(16).padStart(2, '0')).join('');
     if (hash !== self.ML_FILES.files[path]) return;
-    const headers = blob.type ? { 'Content-Type': blob.type } : {};
-    await cache.put(path, new Response(blob, { headers }));
+    const kind = bytes ? type : blob.type;
+    const headers = kind ? { 'Content-Type': kind } : {};
+    await cache.put(path, new Response(bytes || blob, { headers }));
   } catch (e) {
     console.warn('midnight-letters: the offline copy fetches', path, 'itself:', e);
   }
@@ -640,10 +644,12 @@ function fetchNextLate() {
       data.set(part, at);
       at += part.byteLength;
     }
-    keepCopy(path, [data], type);
+    parts.length = 0;
+    keepCopy(path, null, type, data);
     const file = '/' + path;
     FS.mkdirTree(file.substring(0, file.lastIndexOf('/')));
-    FS.writeFile(file, data);
+    // The file system keeps these very bytes (no copy of them): nothing writes to an asset.
+    FS.writeFile(file, data, { canOwn: true });
     mlWeb.held.add(path);
     landed(path);
   }).catch((e) => {
