@@ -84,6 +84,7 @@ sdl_host::sdl_host(sdl_window& window, const asset_catalog& assets, const sdl_ho
     m_audio.on_missing_file = sdl_platform::late_file_hook();
     m_audio.on_file_done = sdl_platform::late_file_done_hook();
     m_painter.on_missing_file = sdl_platform::late_file_hook();
+    m_painter.set_keeps_frames(sdl_platform::output_keeps_frames(window.renderer()));
     std::vector<std::string> on_demand;
     for (const auto& [name, s] : assets.sounds()) {
         if (s.role == asset_role::music) {
@@ -456,7 +457,7 @@ bool sdl_host::shot(const std::string& file, std::string& error)
         return false;
     }
     SDL_Renderer* renderer = m_window.renderer();
-    render();
+    render(true);
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
@@ -486,9 +487,12 @@ bool sdl_host::shot(const std::string& file, std::string& error)
     return ok && target->commit(error);
 }
 
-void sdl_host::render()
+void sdl_host::render(bool whole)
 {
     m_painter.update_layout();
+    const bool overlay = m_ads.card_visible || !m_reload_errors.empty() || note_showing() || m_prompt->is_showing();
+    m_painter.begin_frame(m_shown, whole || overlay || m_overlay_drawn);
+    m_overlay_drawn = overlay;
     m_painter.clear();
     m_painter.paint_beyond(m_shown);
     m_painter.paint(m_shown);
@@ -501,6 +505,7 @@ void sdl_host::render()
         m_painter.paint(reload_note().calls());
     }
     m_prompt->paint(m_window.renderer(), SDL_GetTicks64());
+    m_painter.end_frame();
 }
 
 // Shows the newest frame if it differs from the one on screen; true if it presented.
@@ -514,12 +519,14 @@ bool sdl_host::present(bool force)
     m_prompt_look = prompt_look;
     m_shown = m_frame.calls();
     m_card_shown = m_ads.card_visible;
+    // Something besides the calls changed what they draw (a file landed, the window was shown again).
+    const bool whole = force || m_dirty;
     m_dirty = false;
     // The first frame draws only what it shows: rasterizing ahead starts once it is up.
     if (m_presents > 0) {
         m_painter.keep_ahead(m_world->sprites_ahead());
     }
-    render();
+    render(whole);
     SDL_RenderPresent(m_window.renderer());
     if (m_presents == 0) {
         m_painter.keep_ahead(m_world->sprites_ahead());

@@ -93,6 +93,8 @@ public:
     void restart_game();
     // Where images cannot be made on a thread: makes one ahead of need; false if none waited.
     bool work_ahead() { return m_painter.work_ahead(); }
+    // The frame presented last was drawn only where it differed from the one before.
+    bool drew_part() const { return m_painter.drew_part(); }
     SDL_Window* sdl_window_handle() const;
 
     world& game() override { return *m_world; }
@@ -130,7 +132,8 @@ private:
     // "Reloaded chapter_02.txt" at the top of the screen for two seconds after a reload is taken.
     draw_list reload_note() const;
     bool note_showing() const;
-    void render();
+    // Draws the frame shown; `whole`: all of it, not only where it differs from the last one drawn.
+    void render(bool whole);
     bool present(bool force);
     // Window pixels, and a finger's place (0..1 of the window), to scene pixels.
     SDL_FPoint scene_point(float wx, float wy) const;
@@ -180,6 +183,7 @@ private:
     bool m_waiting = false; // for files on their way: no tick, no present, no new input
     bool m_press_beyond = false; // the press now held began beyond the scene
     bool m_dirty = true;
+    bool m_overlay_drawn = false; // the last frame drew more than the game's calls (a card, a panel, the prompt)
     bool m_card_shown = false;
     std::string m_prompt_look; // the prompt's panel as last presented
     // The one finger a tap is read from: a second finger down meanwhile is not a second tap.

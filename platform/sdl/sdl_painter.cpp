@@ -138,7 +138,14 @@ void sdl_painter::clear()
 {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
+    if (!m_redraw) {
+        SDL_RenderClear(m_renderer);
+    } else if (!SDL_RectEmpty(&*m_redraw)) {
+        // The same black a clear leaves, only where the frame is redrawn.
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(m_renderer, &*m_redraw);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void sdl_painter::paint(const std::vector<draw_call>& calls)
@@ -146,26 +153,29 @@ void sdl_painter::paint(const std::vector<draw_call>& calls)
     ++m_frame;
     const SDL_Rect clip{static_cast<int>(std::floor(m_offset_x)), static_cast<int>(std::floor(m_offset_y)),
                         static_cast<int>(std::ceil(scene_w * m_scale)), static_cast<int>(std::ceil(scene_h * m_scale))};
-    SDL_RenderSetClipRect(m_renderer, &clip);
-    paint_unclipped(calls);
+    if (clip_to(&clip)) {
+        paint_unclipped(calls);
+    }
     SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+std::size_t sdl_painter::first_shown(const std::vector<draw_call>& calls)
+{
+    // The splash's first frames are all white: painting starts from the last such rectangle.
+    for (std::size_t i = calls.size(); i-- > 0;) {
+        const draw_call& c = calls[i];
+        if (c.kind == draw_call::op::rect && c.filled && c.opacity >= 1 && std::min(c.x, c.x2) <= 0 &&
+            std::min(c.y, c.y2) <= 0 && std::max(c.x, c.x2) >= scene_w && std::max(c.y, c.y2) >= scene_h) {
+            return i;
+        }
+    }
+    return 0;
 }
 
 void sdl_painter::paint_unclipped(const std::vector<draw_call>& calls)
 {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    // Nothing under an opaque rectangle over the whole scene shows (the splash's
-    // first frames are all white): start from the last one.
-    std::size_t first = 0;
-    for (std::size_t i = calls.size(); i-- > 0;) {
-        const draw_call& c = calls[i];
-        if (c.kind == draw_call::op::rect && c.filled && c.opacity >= 1 && std::min(c.x, c.x2) <= 0 &&
-            std::min(c.y, c.y2) <= 0 && std::max(c.x, c.x2) >= scene_w && std::max(c.y, c.y2) >= scene_h) {
-            first = i;
-            break;
-        }
-    }
-    for (const draw_call& c : std::span(calls).subspan(first)) {
+    for (const draw_call& c : std::span(calls).subspan(first_shown(calls))) {
         switch (c.kind) {
         case draw_call::op::sprite: draw_sprite(c); break;
         case draw_call::op::text: draw_text(c); break;

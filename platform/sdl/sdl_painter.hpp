@@ -33,6 +33,17 @@ public:
     void update_layout();
     // The same for a drawing target of a given pixel size (the contact sheet's pages).
     void update_layout_for(int width, int height);
+    // Whether the output keeps its pixels from one frame to the next (a page's
+    // canvas that preserves its drawing): a frame then redraws only where it
+    // differs from the last one drawn.
+    void set_keeps_frames(bool keeps);
+    // Before a frame of these calls is drawn: what it redraws. `whole`: all of
+    // the output (something besides the calls changed its pixels, or more than
+    // they are drawn over them). end_frame() after it.
+    void begin_frame(const std::vector<draw_call>& calls, bool whole);
+    void end_frame() { m_redraw.reset(); }
+    // Whether the last frame begun redrew only a part of the output.
+    bool drew_part() const { return m_drew_part; }
     void clear();
     void paint(const std::vector<draw_call>& calls);
     // Paints within whatever clip rectangle the caller has set.
@@ -112,6 +123,16 @@ private:
     bool has_margins() const { return m_offset_x >= 0.5f || m_offset_y >= 0.5f; }
     // A picture for beyond the scene (the blur, a wide picture), kept by file and pixel size.
     SDL_Texture* beyond_texture(const std::string& file, int width, int height);
+    // Where painting starts: nothing under the last opaque rectangle over the whole scene shows.
+    static std::size_t first_shown(const std::vector<draw_call>& calls);
+    // The output pixels a call draws on, a little widened for edges and filtering;
+    // empty when it draws nothing.
+    SDL_Rect call_bounds(const draw_call& c);
+    // The calls paint_beyond() takes what it draws from.
+    std::vector<draw_call> beyond_inputs(const std::vector<draw_call>& calls) const;
+    // Sets the renderer's clip to `r` (null: the whole output) within what the
+    // frame redraws; false when nothing of it is redrawn.
+    bool clip_to(const SDL_Rect* r);
     void fill_polygon(const std::vector<SDL_FPoint>& points, SDL_Colour colour);
     void stroke_polygon(const std::vector<SDL_FPoint>& points, float width, SDL_Colour colour);
 
@@ -151,6 +172,23 @@ private:
     std::set<std::string, std::less<>> m_here;
     bool m_text_fonts_here = false;
     bool m_ahead_to_come = false; // an image to make ahead waited for its file: try again when files land
+    // The last frame drawn, for the next to redraw only where it differs.
+    struct drawn_frame {
+        std::vector<draw_call> calls;
+        std::vector<SDL_Rect> bounds;
+        std::vector<draw_call> beyond;
+        int width = 0;
+        int height = 0;
+        float scale = 0;
+        float offset_x = 0;
+        float offset_y = 0;
+    };
+    // Where `now` may differ from `before` on the output (empty: nowhere); none: anywhere.
+    static std::optional<SDL_Rect> changed_area(const drawn_frame& before, const drawn_frame& now);
+    bool m_keeps_frames = false;
+    bool m_drew_part = false;
+    std::optional<drawn_frame> m_drawn;
+    std::optional<SDL_Rect> m_redraw; // what this frame redraws (empty: nothing); none: all of it
 };
 
 } // namespace ml

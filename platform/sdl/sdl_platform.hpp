@@ -68,6 +68,9 @@ std::function<void(const std::string& path)> late_file_done_hook();
 // lands its place holds an empty stand-in): what draws from it waits. Never on
 // the desktop, where every file is there from the start.
 bool file_to_come(const std::string& path);
+// Whether the renderer's output keeps its pixels from one present to the next,
+// so that a frame need only redraw what changed (a page's canvas made to keep them).
+bool output_keeps_frames(SDL_Renderer* renderer);
 // Whether F5 may read the chapter scripts again: they are files in a folder.
 bool can_reload_scripts();
 // Runs the host's frames until the game ends and returns the exit code. A

@@ -52,6 +52,21 @@ export function finish() {
   process.exit(failed || results.length === 0 ? 1 : 0);
 }
 
+// What a phone does when the player switches away and back: the page's
+// visibility changes (headless Chromium keeps every page visible, so the test
+// says it is hidden as the browser would).
+export async function setHidden(page, hidden) {
+  await page.evaluate(`(() => {
+    if (!window.__mlVisibility) {
+      window.__mlVisibility = 'visible';
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => window.__mlVisibility });
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => window.__mlVisibility === 'hidden' });
+    }
+    window.__mlVisibility = ${JSON.stringify(hidden ? 'hidden' : 'visible')};
+    document.dispatchEvent(new Event('visibilitychange'));
+  })()`);
+}
+
 export const phone = { width: 844, height: 390, deviceScaleFactor: 3, mobile: true,
   screenOrientation: { type: 'landscapePrimary', angle: 90 } };
 

@@ -4,7 +4,8 @@
 // From the splash to chapter 2 by taps only, a name typed through the text
 // field, the save kept across a reload, and a reload with the network cut.
 import { Browser } from './cdp.mjs';
-import { phonePage, game, siteDir, serveSite, check, finish, reportErrors, sleep } from './phone.mjs';
+import { phonePage, game, siteDir, serveSite, check, finish, reportErrors, sleep, setHidden } from './phone.mjs';
+import { pngPixels } from './png.mjs';
 import { strict as assert } from 'node:assert';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -83,6 +84,32 @@ try {
     const still = await g.ticks();
     await sleep(400);
     assert.equal(await g.ticks(), still, 'no tick runs while the line is still');
+  });
+
+  await check('a line drawn only where it changed is the frame drawn whole, pixel for pixel', async () => {
+    // Hidden and shown again, the page draws its frame whole: the two must not differ.
+    const wholeAgain = async () => {
+      const presents = await page.evaluate('mlWeb.presents');
+      await setHidden(page, true);
+      // The hidden page woke the loop; it rests again once a frame has seen the page hidden.
+      await page.until('mlWeb.resting', { what: 'a frame to see the page hidden' });
+      await setHidden(page, false);
+      await page.until(`mlWeb.presents > ${presents}`, { what: 'the frame drawn again' });
+    };
+    const parts = await page.evaluate('midnightLetters.page().partPresents');
+    // Lines with and without a portrait, the speaker's name coming and going.
+    for (let i = 0; i < 6; i++) {
+      await g.tapLine();
+      await page.until('midnightLetters.page().restingForInput', { what: 'the line to settle' });
+      const kept = pngPixels(await page.screenshot());
+      await wholeAgain();
+      const whole = pngPixels(await page.screenshot());
+      assert.deepEqual([kept.width, kept.height], [whole.width, whole.height]);
+      assert.ok(Buffer.compare(Buffer.from(whole.pixels), Buffer.from(kept.pixels)) === 0, `line ${i + 1}: the frame drawn over the last differs from it drawn whole`);
+    }
+    // A new backdrop draws the whole screen again; the lines before and after it only what changed.
+    const drawnPart = (await page.evaluate('midnightLetters.page().partPresents')) - parts;
+    assert.ok(drawnPart >= 4, `${drawnPart} of 6 lines drew only where they changed`);
   });
 
   await check('every tap on a line advances exactly one entry, two fingers\' too, to the end of chapter 1, which saves', async () => {

@@ -4,26 +4,11 @@
 // question before a chapter is left; the icons; the first download.
 //   node tests/web/screen_test.mjs BUILD_WEB_DIR
 import { Browser } from './cdp.mjs';
-import { phonePage, game, phone, siteDir, serveSite, check, finish, reportErrors, sleep } from './phone.mjs';
+import { phonePage, game, phone, siteDir, serveSite, check, finish, reportErrors, sleep, setHidden } from './phone.mjs';
 import { pngPixels } from './png.mjs';
 import { strict as assert } from 'node:assert';
 
 const audioState = '(Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none")';
-
-// What a phone does when the player switches away and back: the page's
-// visibility changes (headless Chromium keeps every page visible, so the test
-// says it is hidden as the browser would).
-async function setHidden(page, hidden) {
-  await page.evaluate(`(() => {
-    if (!window.__mlVisibility) {
-      window.__mlVisibility = 'visible';
-      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => window.__mlVisibility });
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => window.__mlVisibility === 'hidden' });
-    }
-    window.__mlVisibility = ${JSON.stringify(hidden ? 'hidden' : 'visible')};
-    document.dispatchEvent(new Event('visibilitychange'));
-  })()`);
-}
 
 const { server, stats, url } = await serveSite(siteDir());
 // As a phone's browser: sound starts only after the player's touch.

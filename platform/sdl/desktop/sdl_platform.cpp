@@ -74,6 +74,12 @@ bool file_to_come(const std::string&)
     return false;
 }
 
+bool output_keeps_frames(SDL_Renderer*)
+{
+    // A window's back buffer holds nothing certain after a swap: every frame is drawn whole.
+    return false;
+}
+
 bool can_reload_scripts()
 {
     return true;

@@ -503,8 +503,9 @@ byId('ended').addEventListener('pointerup', () => {
 
 // ---- the first frame, late files, the offline cache ------------------------
 
-mlWeb.presented = function () {
+mlWeb.presented = function (part) {
   mlWeb.presents++;
+  if (part) mlWeb.partPresents = (mlWeb.partPresents || 0) + 1;
   mlWeb.lastPresentAt = performance.now();
   if (!mlWeb.firstFrameAt) mlWeb.firstFrame();
 };
@@ -776,6 +777,7 @@ window.midnightLetters = {
       resting: !!mlWeb.resting,
       restingForInput: !!mlWeb.resting && mlWeb.restMs < 0,
       rests: mlWeb.rests || 0,
+      partPresents: mlWeb.partPresents || 0, // frames drawn only where they changed
     };
   },
 };

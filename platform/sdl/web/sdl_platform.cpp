@@ -15,7 +15,19 @@ std::string prepare_video(bool)
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     // Each frame returns to the browser by itself.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+    // The canvas keeps what was drawn on it, so that a frame redraws only what changed.
+    web_page::keep_frames();
     return {};
+}
+
+bool output_keeps_frames(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0) {
+        return false;
+    }
+    // SDL's software renderer draws into a surface of its own; WebGL keeps its pixels only when asked to.
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0 || web_page::frames_kept();
 }
 
 std::unique_ptr<ini_store> save_store(const std::filesystem::path& folder)

@@ -75,7 +75,7 @@ void frame(void*)
     }
     bool idle = false;
     if (r.presented) {
-        web_page::presented();
+        web_page::presented(host.drew_part());
     } else if (!r.ticked) {
         idle = !host.work_ahead();
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 extern "C" void ml_web_keep_sdl_needs();
+extern "C" void ml_web_keep_frames();
 
 namespace {
 
@@ -44,7 +45,7 @@ EM_JS(int, js_take_restart, (), {
     mlWeb.restartWanted = false;
     return wanted ? 1 : 0;
 });
-EM_JS(void, js_presented, (), { mlWeb.presented(); });
+EM_JS(void, js_presented, (int part), { mlWeb.presented(part !== 0); });
 EM_JS(void, js_rest, (double ms), { mlWeb.rest(ms); });
 EM_JS(int, js_take_key, (), { return mlWeb.keys.length ? mlWeb.keys.shift() : -1; });
 EM_JS(int, js_away, (), { return mlWeb.away ? 1 : 0; });
@@ -54,6 +55,10 @@ EM_JS(void, js_drop_file, (const char* path), { mlWeb.drop(UTF8ToString(path)); 
 EM_JS(void, js_files_on_demand, (const char* paths), { mlWeb.onDemand(UTF8ToString(paths).split("\n")); });
 EM_JS(int, js_file_to_come, (const char* path), { return mlWeb.toCome(UTF8ToString(path)) ? 1 : 0; });
 EM_JS(void, js_show_waiting, (int waiting), { mlWeb.showWaiting(waiting !== 0); });
+EM_JS(int, js_frames_kept, (), {
+    const attributes = Module.ctx && Module.ctx.getContextAttributes ? Module.ctx.getContextAttributes() : null;
+    return attributes && attributes.preserveDrawingBuffer ? 1 : 0;
+});
 EM_JS(int, js_viewport_width, (), { return Math.max(1, Math.round(window.innerWidth)); });
 EM_JS(int, js_viewport_height, (), { return Math.max(1, Math.round(window.innerHeight)); });
 // clang-format on
@@ -120,8 +125,10 @@ std::optional<std::string> take_prompt_answer()
 void open_link(std::string_view address) { js_open_link(std::string(address).c_str()); }
 void show_ended() { js_show_ended(); }
 void keep_sdl_needs() { ml_web_keep_sdl_needs(); }
+void keep_frames() { ml_web_keep_frames(); }
+bool frames_kept() { return js_frames_kept() != 0; }
 bool take_restart() { return js_take_restart() != 0; }
-void presented() { js_presented(); }
+void presented(bool part) { js_presented(part ? 1 : 0); }
 void rest(double ms) { js_rest(std::isfinite(ms) ? ms : -1); }
 int take_key() { return js_take_key(); }
 int files_arrived() { return js_files_arrived(); }

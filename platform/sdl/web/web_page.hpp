@@ -35,8 +35,9 @@ void open_link(std::string_view address);
 // The quiet screen shown once the game has ended; a tap on it asks for a restart.
 void show_ended();
 bool take_restart();
-// A frame was presented; after the first, the loading cover goes and the late files start.
-void presented();
+// A frame was presented (`part`: drawn only where it changed); after the first,
+// the loading cover goes and the late files start.
+void presented(bool part);
 // The game's loop is paused: the page wakes it (ml_web_wake) on input, a
 // resize, the page shown again, a late file or a save's outcome, or after `ms`
 // (infinite: only then).
@@ -59,6 +60,10 @@ bool file_to_come(std::string_view path);
 void show_waiting(bool waiting);
 // Call once: keeps the browser functions SDL's own code calls by name.
 void keep_sdl_needs();
+// Before SDL makes its WebGL context: asks for one whose canvas keeps its pixels between frames.
+void keep_frames();
+// Whether the WebGL context made keeps them.
+bool frames_kept();
 // The page's size in CSS pixels.
 int viewport_width();
 int viewport_height();
