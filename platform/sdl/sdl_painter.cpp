@@ -140,12 +140,14 @@ void sdl_painter::clear()
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     if (!m_redraw) {
         SDL_RenderClear(m_renderer);
-    } else if (!SDL_RectEmpty(&*m_redraw)) {
-        // The same black a clear leaves, only where the frame is redrawn.
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(m_renderer, &*m_redraw);
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        return;
     }
+    // The same black a clear leaves, only where the frame is redrawn.
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    for (const SDL_Rect& r : *m_redraw) {
+        SDL_RenderFillRect(m_renderer, &r);
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void sdl_painter::paint(const std::vector<draw_call>& calls)
@@ -153,9 +155,7 @@ void sdl_painter::paint(const std::vector<draw_call>& calls)
     ++m_frame;
     const SDL_Rect clip{static_cast<int>(std::floor(m_offset_x)), static_cast<int>(std::floor(m_offset_y)),
                         static_cast<int>(std::ceil(scene_w * m_scale)), static_cast<int>(std::ceil(scene_h * m_scale))};
-    if (clip_to(&clip)) {
-        paint_unclipped(calls);
-    }
+    within(&clip, [&] { paint_unclipped(calls); });
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 

@@ -130,9 +130,9 @@ private:
     SDL_Rect call_bounds(const draw_call& c);
     // The calls paint_beyond() takes what it draws from.
     std::vector<draw_call> beyond_inputs(const std::vector<draw_call>& calls) const;
-    // Sets the renderer's clip to `r` (null: the whole output) within what the
-    // frame redraws; false when nothing of it is redrawn.
-    bool clip_to(const SDL_Rect* r);
+    // Runs `draw` with the renderer clipped to `r` (null: the whole output), once
+    // for each part of it the frame redraws (none if it redraws none of r).
+    void within(const SDL_Rect* r, const std::function<void()>& draw);
     void fill_polygon(const std::vector<SDL_FPoint>& points, SDL_Colour colour);
     void stroke_polygon(const std::vector<SDL_FPoint>& points, float width, SDL_Colour colour);
 
@@ -183,12 +183,14 @@ private:
         float offset_x = 0;
         float offset_y = 0;
     };
-    // Where `now` may differ from `before` on the output (empty: nowhere); none: anywhere.
-    static std::optional<SDL_Rect> changed_area(const drawn_frame& before, const drawn_frame& now);
+    // Where `now` may differ from `before` on the output, in rectangles that do
+    // not overlap (none: nowhere); nullopt: anywhere.
+    static std::optional<std::vector<SDL_Rect>> changed_area(const drawn_frame& before, const drawn_frame& now);
     bool m_keeps_frames = false;
     bool m_drew_part = false;
     std::optional<drawn_frame> m_drawn;
-    std::optional<SDL_Rect> m_redraw; // what this frame redraws (empty: nothing); none: all of it
+    // What this frame redraws, rectangles apart (none: nothing); nullopt: all of it.
+    std::optional<std::vector<SDL_Rect>> m_redraw;
 };
 
 } // namespace ml

@@ -153,9 +153,7 @@ void sdl_painter::paint_beyond(const std::vector<draw_call>& calls)
 
     auto each_margin = [&](auto draw) {
         for (const SDL_Rect& m : margins) {
-            if (clip_to(&m)) {
-                draw(m);
-            }
+            within(&m, [&] { draw(m); });
         }
         SDL_RenderSetClipRect(m_renderer, nullptr);
     };
@@ -207,9 +205,7 @@ void sdl_painter::paint_beyond(const std::vector<draw_call>& calls)
         SDL_SetRenderDrawColor(m_renderer, c.colours.top_left.r, c.colours.top_left.g, c.colours.top_left.b,
                                static_cast<Uint8>(std::lround(std::clamp(c.opacity, 0.0, 1.0) * 255)));
         for (const SDL_Rect& m : margins) {
-            if (clip_to(&m)) {
-                SDL_RenderFillRect(m_renderer, &m);
-            }
+            within(&m, [&] { SDL_RenderFillRect(m_renderer, &m); });
         }
         SDL_RenderSetClipRect(m_renderer, nullptr);
     }

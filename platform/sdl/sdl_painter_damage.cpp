@@ -24,21 +24,37 @@ SDL_Rect outward(SDL_FRect r, float by)
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-void add(SDL_Rect& to, const SDL_Rect& r)
+long long area(const SDL_Rect& r)
 {
-    if (SDL_RectEmpty(&r)) {
-        return;
+    return static_cast<long long>(r.w) * r.h;
+}
+
+// The rectangles joined until none overlaps another (each pixel is then drawn
+// in one of them only), and while joining two costs little more than both.
+std::vector<SDL_Rect> apart(std::vector<SDL_Rect> rects)
+{
+    constexpr std::size_t most = 4;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t a = 0; a < rects.size() && !joined; ++a) {
+            for (std::size_t b = a + 1; b < rects.size() && !joined; ++b) {
+                SDL_Rect both;
+                SDL_UnionRect(&rects[a], &rects[b], &both);
+                const bool cheap = area(both) <= (area(rects[a]) + area(rects[b])) * 5 / 4;
+                if (SDL_HasIntersection(&rects[a], &rects[b]) || cheap || rects.size() > most) {
+                    rects[a] = both;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+                    joined = true;
+                }
+            }
+        }
     }
-    if (SDL_RectEmpty(&to)) {
-        to = r;
-        return;
-    }
-    SDL_UnionRect(&to, &r, &to);
+    return rects;
 }
 
 } // namespace
 
-std::optional<SDL_Rect> sdl_painter::changed_area(const drawn_frame& before, const drawn_frame& now)
+std::optional<std::vector<SDL_Rect>> sdl_painter::changed_area(const drawn_frame& before, const drawn_frame& now)
 {
     // The calls both frames drew alike and in the same order, matched as the longest
     // such sequence: a pixel that none of the others touches was drawn by the same
@@ -59,7 +75,12 @@ std::optional<SDL_Rect> sdl_painter::changed_area(const drawn_frame& before, con
             at(i, j) = alike(i, j) ? static_cast<std::uint16_t>(at(i + 1, j + 1) + 1) : std::max(at(i + 1, j), at(i, j + 1));
         }
     }
-    SDL_Rect changed{0, 0, 0, 0};
+    std::vector<SDL_Rect> changed;
+    const auto add = [&](const SDL_Rect& r) {
+        if (!SDL_RectEmpty(&r)) {
+            changed.push_back(r);
+        }
+    };
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < n || j < m) {
@@ -67,12 +88,12 @@ std::optional<SDL_Rect> sdl_painter::changed_area(const drawn_frame& before, con
             ++i;
             ++j;
         } else if (j == m || (i < n && at(i + 1, j) >= at(i, j + 1))) {
-            add(changed, before.bounds[i++]);
+            add(before.bounds[i++]);
         } else {
-            add(changed, now.bounds[j++]);
+            add(now.bounds[j++]);
         }
     }
-    return changed;
+    return apart(std::move(changed));
 }
 
 void sdl_painter::set_keeps_frames(bool keeps)
@@ -156,37 +177,42 @@ void sdl_painter::begin_frame(const std::vector<draw_call>& calls, bool whole)
     if (!whole && last != nullptr && last->width == now.width && last->height == now.height &&
         last->scale == now.scale && last->offset_x == now.offset_x && last->offset_y == now.offset_y &&
         last->beyond == now.beyond) {
-        if (const auto changed = changed_area(*last, now)) {
+        if (auto changed = changed_area(*last, now)) {
             // The calls draw only on the scene (paint() clips them to it).
             const SDL_Rect scene{static_cast<int>(std::floor(m_offset_x)), static_cast<int>(std::floor(m_offset_y)),
                                  static_cast<int>(std::ceil(scene_w * m_scale)),
                                  static_cast<int>(std::ceil(scene_h * m_scale))};
-            SDL_Rect redraw{0, 0, 0, 0};
-            if (!SDL_IntersectRect(&*changed, &scene, &redraw)) {
-                redraw = {0, 0, 0, 0};
+            std::vector<SDL_Rect> redraw;
+            for (const SDL_Rect& r : *changed) {
+                SDL_Rect on_scene;
+                if (SDL_IntersectRect(&r, &scene, &on_scene)) {
+                    redraw.push_back(on_scene);
+                }
             }
-            m_redraw = redraw;
+            m_redraw = std::move(redraw);
         }
     }
     m_drew_part = m_redraw.has_value();
     m_drawn = std::move(now);
 }
 
-bool sdl_painter::clip_to(const SDL_Rect* r)
+void sdl_painter::within(const SDL_Rect* r, const std::function<void()>& draw)
 {
     if (!m_redraw) {
         SDL_RenderSetClipRect(m_renderer, r);
-        return true;
+        draw();
+        return;
     }
-    SDL_Rect within = *m_redraw;
-    if (r != nullptr && !SDL_IntersectRect(r, &*m_redraw, &within)) {
-        return false;
+    for (const SDL_Rect& part : *m_redraw) {
+        SDL_Rect clip = part;
+        if (r != nullptr && !SDL_IntersectRect(r, &part, &clip)) {
+            continue;
+        }
+        if (!SDL_RectEmpty(&clip)) {
+            SDL_RenderSetClipRect(m_renderer, &clip);
+            draw();
+        }
     }
-    if (SDL_RectEmpty(&within)) {
-        return false;
-    }
-    SDL_RenderSetClipRect(m_renderer, &within);
-    return true;
 }
 
 } // namespace ml

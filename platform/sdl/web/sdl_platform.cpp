@@ -26,8 +26,9 @@ bool output_keeps_frames(SDL_Renderer* renderer)
     if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0) {
         return false;
     }
-    // SDL's software renderer draws into a surface of its own; WebGL keeps its pixels only when asked to.
-    return (info.flags & SDL_RENDERER_SOFTWARE) != 0 || web_page::frames_kept();
+    // WebGL clips exactly; SDL's software renderer stretches a clipped picture
+    // from a shifted start, so there a part drawn again would not match the rest.
+    return (info.flags & SDL_RENDERER_SOFTWARE) == 0 && web_page::frames_kept();
 }
 
 std::unique_ptr<ini_store> save_store(const std::filesystem::path& folder)
