@@ -186,6 +186,18 @@ bool svg_slices::start(const std::string& path, int width, int height)
     return true;
 }
 
+SDL_Surface* svg_slices::whole(const std::string& path, int width, int height)
+{
+    svg_slices s;
+    if (!s.start(path, width, height)) {
+        return nullptr;
+    }
+    nsvgRasterize(s.m_raster, s.m_image, 0.0f, 0.0f, s.m_scale, static_cast<unsigned char*>(s.m_surface->pixels),
+                  s.m_surface->w, s.m_surface->h, s.m_surface->pitch);
+    s.m_next_row = s.m_surface->h;
+    return s.take();
+}
+
 void svg_slices::draw_band(int first, int rows)
 {
     const int w = m_surface->w;

@@ -23,6 +23,10 @@ public:
     svg_slices(const svg_slices&) = delete;
     svg_slices& operator=(const svg_slices&) = delete;
 
+    // The whole image in one pass, as IMG_LoadSizedSVG_RW makes it; null if the file
+    // cannot be read or is no SVG. Built with full optimisation where it is linked for it.
+    static SDL_Surface* whole(const std::string& path, int width, int height);
+
     // Reads and parses the file for an image fitted into width x height; false
     // (and nothing held) if it cannot be read or is no SVG.
     bool start(const std::string& path, int width, int height);

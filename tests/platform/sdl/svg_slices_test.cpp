@@ -80,6 +80,41 @@ TEST(svg_slices, bands_make_the_same_pixels_as_one_pass)
     }
 }
 
+// The desktop's raster thread makes its images in one pass with this build of the
+// rasterizer: byte for byte SDL_image's, opaque backdrops and portraits with clear parts alike.
+TEST(svg_slices, one_pass_makes_sdl_images_own_pixels)
+{
+    const std::string root = ML_ASSETS_DIR;
+    const struct {
+        const char* file;
+        int width;
+        int height;
+    } cases[] = {
+        {"backdrops/bg_3.svg", 800, 600},    {"backdrops/bg_1.svg", 1560, 1170},   {"portraits/jacob.svg", 260, 474},
+        {"portraits/player_3.svg", 507, 924}, {"backdrops/bg_1_wide.svg", 683, 293}, {"backdrops/bg_4.svg", 24, 18},
+        {"backdrops/bg_4.svg", 1000, 100},   {"ui/button_menu.svg", 240, 56},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        const std::string path = root + "/" + c.file;
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        ASSERT_NE(rw, nullptr);
+        SDL_Surface* theirs = IMG_LoadSizedSVG_RW(rw, c.width, c.height);
+        SDL_RWclose(rw);
+        SDL_Surface* ours = svg_slices::whole(path, c.width, c.height);
+        ASSERT_NE(theirs, nullptr);
+        ASSERT_NE(ours, nullptr);
+        ASSERT_EQ(ours->w, theirs->w);
+        ASSERT_EQ(ours->h, theirs->h);
+        ASSERT_EQ(ours->format->format, theirs->format->format);
+        EXPECT_EQ(difference(ours, theirs).first, 0u);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+    }
+    EXPECT_EQ(svg_slices::whole("/nonexistent/none.svg", 100, 100), nullptr);
+    EXPECT_EQ(svg_slices::whole(std::string(ML_SOURCE_DIR) + "/README.md", 100, 100), nullptr);
+}
+
 TEST(svg_slices, a_missing_or_broken_file_starts_nothing)
 {
     svg_slices slices;
