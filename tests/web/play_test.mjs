@@ -28,6 +28,14 @@ try {
   const g = game(page);
 
   await check('the page opens at the phone viewport and draws its first frame', async () => {
+    // Every context asked of a canvas, with what was asked.
+    await page.send('Page.addScriptToEvaluateOnNewDocument', { source: `
+      window.mlContextsAsked = [];
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (type, attributes) {
+        window.mlContextsAsked.push({ type, attributes: attributes || null });
+        return getContext.call(this, type, attributes);
+      };` });
     await page.navigate(url);
     await g.firstFrame();
     const v = await page.evaluate(`({ w: innerWidth, h: innerHeight, dpr: devicePixelRatio,
@@ -41,6 +49,15 @@ try {
     const asked = await page.evaluate(`self.ML_FILES.first.map((f) => [f, performance.getEntriesByType('resource')
       .filter((e) => new URL(e.name).pathname.endsWith('/' + f)).map((e) => e.initiatorType)])`);
     assert.deepEqual(asked, asked.map(([f]) => [f, ['link']]), 'each first file preloaded and read once');
+    // The page makes the WebGL context before the program runs: the program gets that
+    // same context, so the page must ask for what the program asks for.
+    const contexts = (await page.evaluate('window.mlContextsAsked')).map(({ type, attributes }) => {
+      const { majorVersion, minorVersion, ...webgl } = attributes || {};
+      return { type, webgl };
+    });
+    assert.ok(contexts.length >= 2, 'the page and the program each asked: ' + JSON.stringify(contexts));
+    assert.deepEqual(contexts, contexts.map(() => contexts[0]), 'the page asked for the context the program asks for');
+    assert.equal(contexts[0].type, 'webgl');
   });
 
   await check('splash to the first line of chapter 1 by touch, with a name typed through the keyboard', async () => {

@@ -92,7 +92,30 @@ function download(path) {
   return stream;
 }
 
+// SDL's WebGL context, made while the program downloads rather than once it
+// runs (tens of milliseconds before the first frame). A canvas asked again
+// gives the same context whatever is asked, so these must be what SDL asks
+// for: its GL defaults (a depth buffer; no alpha, stencil or multisampling)
+// and a canvas that keeps its pixels (sdl_platform.cpp). play_test compares
+// the two. The extensions emscripten turns on are looked up now too.
+const glAttributes = { alpha: false, depth: true, stencil: false, antialias: false, preserveDrawingBuffer: true };
+
+function startGL() {
+  let gl = null;
+  try {
+    gl = Module.canvas.getContext('webgl', glAttributes);
+  } catch (e) {
+    gl = null;
+  }
+  if (!gl) return; // SDL tries for itself, and says what went wrong
+  for (const name of gl.getSupportedExtensions() || []) {
+    if (!name.includes('lose_context') && !name.includes('debug')) gl.getExtension(name);
+  }
+}
+
 function startFirstLoad() {
+  // The save database opens meanwhile too (a first visit makes it).
+  mlSaves.open().catch(() => { /* mountSave says why */ });
   const list = (self.ML_FILES && self.ML_FILES.first) || [];
   const sizes = (self.ML_FILES && self.ML_FILES.sizes) || {};
   firstLoad.total = list.reduce((sum, f) => sum + (sizes[f] || 0), 0);
@@ -784,3 +807,4 @@ window.midnightLetters = {
 
 placeRail();
 startFirstLoad();
+startGL();
