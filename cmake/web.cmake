@@ -70,6 +70,7 @@ target_link_options(midnight-letters PRIVATE
   "SHELL:--preload-file ${WEB_FIRST_DIR}@/assets")
 set_property(TARGET midnight-letters APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_BINARY_DIR}/web-first.stamp ${CMAKE_SOURCE_DIR}/platform/sdl/web/sdl_needs.js)
+include(${CMAKE_CURRENT_LIST_DIR}/web_split.cmake)
 
 # The page, its manifest and icons, and files.js: every file of the site and a
 # version that changes with any of them, for the offline cache.

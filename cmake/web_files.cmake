@@ -16,6 +16,11 @@ foreach(f IN LISTS first)
     message(FATAL_ERROR "web page: index.html does not preload ${f} (<link rel=\"preload\" href=\"${f}\" as=\"fetch\" crossorigin>)")
   endif()
 endforeach()
+# The program's later part (cmake/web_split.cmake), when it was split: fetched first after the first frame.
+set(later_code)
+if(EXISTS ${SITE}/midnight-letters.later.wasm)
+  set(later_code midnight-letters.later.wasm)
+endif()
 foreach(icon icon-180.png icon-192.png icon-512.png icon-maskable-512.png)
   if(EXISTS ${SITE}/${icon})
     list(APPEND page ${icon})
@@ -54,7 +59,7 @@ set(digest "")
 set(hashes "")
 set(sizes "")
 set(integrities "")
-foreach(f IN LISTS page first late)
+foreach(f IN LISTS page first later_code late)
   if(NOT EXISTS ${SITE}/${f})
     message(FATAL_ERROR "web page: ${SITE}/${f} is missing")
   endif()
@@ -93,7 +98,8 @@ function(js_list out)
 endfunction()
 js_list(first_js ${first})
 js_list(late_js ${late})
-js_list(all_js ./ ${page} files.js ${first} ${late})
+js_list(later_code_js ${later_code})
+js_list(all_js ./ ${page} files.js ${first} ${later_code} ${late})
 
 file(WRITE ${OUT}/files.js.new "// Made by the build (cmake/web_files.cmake).
 self.ML_FILES = {
@@ -105,6 +111,10 @@ self.ML_FILES = {
   ],
   late: [
     ${late_js}
+  ],
+  // The program's functions the first screens do not run, fetched after the first frame.
+  laterCode: [
+    ${later_code_js}
   ],
   all: [
     ${all_js}

@@ -33,7 +33,7 @@ if [ "$mode" = test ]; then
 fi
 # The browser version's tools: emscripten, and Chromium and Node for its tests.
 case "$mode" in
-  web | serve | test | bench-web) packages+=(emscripten chromium nodejs brotli) ;;
+  web | serve | test | bench-web) packages+=(emscripten binaryen chromium nodejs brotli) ;;
 esac
 case "$mode" in
   bench-web) packages+=(fonts-dejavu-core) ;;

@@ -7,5 +7,6 @@ node tests/web/play_test.mjs build-web/site || status=1
 node tests/web/screen_test.mjs build-web/site || status=1
 node tests/web/access_test.mjs build-web/site || status=1
 node tests/web/late_files_test.mjs build-web/site || status=1
+node tests/web/later_code_test.mjs build-web/site || status=1
 node tests/web/save_tabs_test.mjs build-web/site || status=1
 exit $status

@@ -126,11 +126,21 @@ function startFirstLoad() {
     const stream = download(path);
     if (path.endsWith('.wasm')) {
       Module.instantiateWasm = (imports, receive) => {
+        if (laterCode.file) imports.placeholder = laterStandIns();
         const response = new Response(stream, { headers: { 'Content-Type': 'application/wasm' } });
         const made = WebAssembly.instantiateStreaming
           ? WebAssembly.instantiateStreaming(response, imports)
           : response.arrayBuffer().then((b) => WebAssembly.instantiate(b, imports));
-        made.then((r) => receive(r.instance, r.module), (e) => fail('The game could not start: ' + e));
+        made.then(async (r) => {
+          laterCode.first = r.instance.exports;
+          // A page the offline copy serves has the rest on this device: it joins
+          // before the start (a call inside the program could not fetch it from there).
+          if (laterCode.file && navigator.serviceWorker && navigator.serviceWorker.controller) {
+            await fetchLaterCode();
+            await laterCode.compiled;
+          }
+          receive(r.instance, r.module);
+        }, (e) => fail('The game could not start: ' + e));
         return {};
       };
     } else if (path.endsWith('.js')) {
@@ -154,6 +164,93 @@ function startFirstLoad() {
       document.body.appendChild(script);
     }
   }, () => { /* already said by fail() */ });
+}
+
+// ---- the program's later part -----------------------------------------------
+
+// The build may split the program in two (cmake/web_split.cmake): what the
+// first screens run, which the page waits for, and the rest, fetched once the
+// first frame is up. Until the rest is here each of its functions is a stand-in
+// in the program's table; a call to one fetches the rest there and then,
+// synchronously (the first part did not expect that screen so soon), and goes on.
+const laterCode = {
+  file: ((self.ML_FILES && self.ML_FILES.laterCode) || [])[0] || null,
+  first: null,     // the first part's exports, which the rest imports
+  fetching: null,  // the download, once begun
+  compiled: null,
+  bytes: null,     // downloaded, compiling
+  module: null,
+  instance: null,
+  early: [],       // calls that had to fetch it themselves: { index, at, beforeFirstFrame }
+  joinedAt: 0,
+};
+mlWeb.laterCode = laterCode;
+
+function laterStandIns() {
+  return new Proxy({}, {
+    get: (_, index) => (...args) => {
+      laterCodeNow(index);
+      const table = Object.values(laterCode.first).find((e) => e instanceof WebAssembly.Table);
+      return table.get(Number(index))(...args);
+    },
+  });
+}
+
+function laterCodeNow(index) {
+  if (laterCode.instance) return;
+  laterCode.early.push({ index: Number(index), at: performance.now(), beforeFirstFrame: !mlWeb.firstFrameAt });
+  try {
+    if (!laterCode.bytes) {
+      laterCode.bytes = fetchNow(laterCode.file);
+      keepCopy(laterCode.file, [laterCode.bytes], 'application/wasm');
+    }
+    if (!laterCode.module) laterCode.module = new WebAssembly.Module(laterCode.bytes);
+    joinLaterCode(laterCode.module);
+  } catch (e) {
+    fail('The game could not load the rest of its code (' + e.message + ')');
+    throw e;
+  }
+}
+
+// A file's bytes at once: the only way to have them inside a call.
+function fetchNow(path) {
+  const xhr = new XMLHttpRequest();
+  xhr.open('GET', path, false);
+  xhr.overrideMimeType('text/plain; charset=x-user-defined');
+  xhr.send();
+  if (xhr.status !== 200) throw new Error(path + ': ' + xhr.status);
+  const text = xhr.responseText;
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 0xff;
+  return bytes;
+}
+
+// Instantiating the rest puts its functions into the table in place of the stand-ins.
+function joinLaterCode(module) {
+  if (laterCode.instance) return;
+  laterCode.instance = new WebAssembly.Instance(module, { primary: laterCode.first });
+  laterCode.joinedAt = performance.now();
+}
+
+// Resolves once the rest's bytes are here (the late files wait for that, not
+// for its compiling: laterCode.compiled); kept for the offline copy like every
+// file downloaded. Fetched once.
+function fetchLaterCode() {
+  if (laterCode.fetching) return laterCode.fetching;
+  const missed = (e) => console.warn('midnight-letters: the rest of the program comes when it is called:', e);
+  laterCode.compiled = Promise.resolve();
+  if (!laterCode.file || laterCode.instance) return (laterCode.fetching = Promise.resolve());
+  laterCode.fetching = fetch(laterCode.file).then(async (r) => {
+    if (!r.ok) throw new Error(laterCode.file + ': ' + r.status);
+    const bytes = await r.arrayBuffer();
+    keepCopy(laterCode.file, [bytes], r.headers.get('Content-Type'));
+    laterCode.bytes = bytes;
+    laterCode.compiled = WebAssembly.compile(bytes).then((module) => {
+      laterCode.module = laterCode.module || module;
+      joinLaterCode(laterCode.module);
+    }).catch(missed);
+  }).catch(missed);
+  return laterCode.fetching;
 }
 
 function fail(message) {
@@ -541,7 +638,7 @@ mlWeb.firstFrame = function () {
   byId('rail').hidden = false;
   placeRail();
   writeCopies();
-  fetchLateFiles();
+  fetchLaterCode().then(fetchLateFiles);
 };
 
 // The offline copy is made once every file has come once. What the page
