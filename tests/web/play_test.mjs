@@ -7,7 +7,8 @@ import { Browser } from './cdp.mjs';
 import { phonePage, game, siteDir, serveSite, check, finish, reportErrors, sleep, setHidden } from './phone.mjs';
 import { pngPixels } from './png.mjs';
 import { strict as assert } from 'node:assert';
-import { readFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 // After a reload: from the title through the menu's Continue into the saved chapter 2.
@@ -293,6 +294,39 @@ try {
     for (let i = 0; i < 50 && reported().length < 2; i++) await new Promise((r) => setTimeout(r, 100));
     const directives = reported();
     assert.deepEqual(directives, ['script-src-elem', 'style-src-elem'], JSON.stringify(page.policy));
+  });
+
+  await check('a file the browser holds in another version than the list says is copied as the server sends it now', async () => {
+    // The list gives the page another hash than the file has (a stale copy in the
+    // browser's cache looks the same to the worker): the browser refuses it, and the
+    // worker takes the server's file instead of leaving a hole in the offline copy.
+    const other = mkdtempSync(join(tmpdir(), 'ml-site-'));
+    try {
+      cpSync(site, other, { recursive: true });
+      const list = join(other, 'integrity.js');
+      const text = readFileSync(list, 'utf8');
+      const stale = text.replace(/("index\.html": ")sha256-[^"]+/, '$1sha256-' + Buffer.alloc(32).toString('base64'));
+      assert.notEqual(stale, text, 'integrity.js names index.html');
+      writeFileSync(list, stale);
+      for (const twin of ['.br', '.gz']) rmSync(list + twin, { force: true });
+      const served = await serveSite(other);
+      const p = await phonePage(browser);
+      try {
+        await p.navigate(served.url);
+        await game(p).firstFrame();
+        await p.until('navigator.serviceWorker.controller !== null', { timeoutMs: 90000, what: 'the offline cache to take over' });
+        const kept = await p.evaluate(`caches.open(self.ML_FILES.cache).then((c) => c.match('index.html')).then((r) => r && r.text())`);
+        assert.equal(kept, readFileSync(join(other, 'index.html'), 'utf8'), "the offline copy holds the server's page");
+        // The page's own request, and the worker's to the server (answered "not modified").
+        const asked = served.stats.requests.filter((r) => r.path === '/index.html');
+        assert.equal(asked.length, 2, 'asked of the server again, once: ' + JSON.stringify(asked));
+      } finally {
+        await browser.send('Target.closeTarget', { targetId: p.targetId });
+        served.server.close();
+      }
+    } finally {
+      rmSync(other, { recursive: true, force: true });
+    }
   });
 
   reportErrors(page);
