@@ -44,6 +44,7 @@
   }
 
   let last = '';
+  let lastButtons = '';
   function refresh() {
     if (document.hidden || typeof Module === 'undefined' || !Module._ml_web_access || !window.midnightLetters ||
         !(window.mlWeb && mlWeb.firstFrameAt)) return;
@@ -57,6 +58,11 @@
     const view = JSON.parse(text);
     const said = view.line ? (view.speaker ? view.speaker + ': ' : '') + view.line : '';
     if (live.textContent !== said) live.textContent = said;
+    // A new line with the same buttons (reading on) on a page of the same size
+    // leaves them as they are: no layout, no repaint.
+    const shown = innerWidth + 'x' + innerHeight + ' ' + (view.line && view.buttons.length === 0 ? 'next' : JSON.stringify(view.buttons));
+    if (shown === lastButtons) return;
+    lastButtons = shown;
     // Keep the focused button where it is if the same one stands again.
     const focused = document.activeElement && layer.contains(document.activeElement) ? document.activeElement.textContent : null;
     const buttons = view.buttons.map((b) => button(b.label, b.x, b.y, b.w, b.h, b.x + b.w / 2, b.y + b.h / 2));
