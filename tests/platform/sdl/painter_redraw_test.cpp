@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,57 +22,34 @@ namespace {
 constexpr int out_w = 1300;
 constexpr int out_h = 600;
 
+// Each call as the game records it.
+draw_call recorded(const std::function<void(draw_list&)>& record)
+{
+    draw_list list;
+    record(list);
+    return list.calls().front();
+}
+
 draw_call sprite(const std::string& name, double x, double y, double opacity = 1)
 {
-    draw_call c;
-    c.kind = draw_call::op::sprite;
-    c.name = name;
-    c.x = x;
-    c.y = y;
-    c.opacity = opacity;
-    return c;
+    return recorded([&](draw_list& l) { l.sprite(name, 0, x, y, opacity, 1, 1); });
 }
 
 draw_call box(double opacity = 0.65)
 {
-    draw_call c;
-    c.kind = draw_call::op::round_rect;
-    c.x = 1;
-    c.y = 1;
-    c.x2 = 799;
-    c.y2 = 124;
-    c.opacity = opacity;
-    c.filled = true;
-    c.colours.top_left = c.colours.top_right = c.colours.bottom_left = c.colours.bottom_right = {0, 0, 255};
-    return c;
+    return recorded([&](draw_list& l) { l.round_rect(1, 1, 799, 124, {0, 0, 255}, opacity, true); });
 }
 
 draw_call rect(double x1, double y1, double x2, double y2, double opacity)
 {
-    draw_call c;
-    c.kind = draw_call::op::rect;
-    c.x = x1;
-    c.y = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.opacity = opacity;
-    c.filled = true;
-    c.colours.top_left = c.colours.top_right = c.colours.bottom_left = c.colours.bottom_right = {255, 255, 255};
-    return c;
+    return recorded([&](draw_list& l) { l.rect(x1, y1, x2, y2, {255, 255, 255}, opacity, true); });
 }
 
 draw_call text(const std::string& words, double x = 16, double y = 24)
 {
-    draw_call c;
-    c.kind = draw_call::op::text;
-    c.name = "font_dialogue";
-    c.x = x;
-    c.y = y;
-    c.text = words;
-    c.wrap = 775;
-    c.sep = 24;
-    c.colours.top_left = c.colours.top_right = c.colours.bottom_left = c.colours.bottom_right = {255, 255, 255};
-    return c;
+    return recorded([&](draw_list& l) {
+        l.text("font_dialogue", x, y, words, 775, 24, corner_colours::plain({255, 255, 255}), 1);
+    });
 }
 
 // A software renderer on a surface of its own, with its painter.
