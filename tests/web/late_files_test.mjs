@@ -5,11 +5,11 @@
 // A server in front of the site holds back each asset the page asks for
 // until the test lets it through.
 import { Browser } from './cdp.mjs';
-import { phonePage, game, siteDir, check, finish, reportErrors, sleep } from './phone.mjs';
+import { phonePage, game, siteDir, check, finish, reportErrors, passOn, sleep } from './phone.mjs';
 import { serve } from '../../tools/web/serve.mjs';
 import { strict as assert } from 'node:assert';
 import { writeFileSync } from 'node:fs';
-import { createServer, request } from 'node:http';
+import { createServer } from 'node:http';
 import { join } from 'node:path';
 
 const site = siteDir();
@@ -24,14 +24,7 @@ const asked = [];
 let holds = (path) => path.startsWith('/assets/');
 const gate = createServer((req, res) => {
   const path = new URL(req.url, 'http://localhost').pathname;
-  const pass = () => {
-    const up = request({ host: '127.0.0.1', port, path: req.url, method: req.method, headers: req.headers }, (r) => {
-      res.writeHead(r.statusCode, r.headers);
-      r.pipe(res);
-    });
-    up.on('error', () => res.destroy());
-    up.end();
-  };
+  const pass = () => passOn(port, req, res);
   if (path.startsWith('/assets/')) asked.push(path);
   if (holds(path)) {
     held.push({ path, pass });

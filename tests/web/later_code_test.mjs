@@ -5,11 +5,11 @@
 //   node tests/web/later_code_test.mjs BUILD_WEB_DIR
 // A server in front of the site decides what becomes of each request for the rest.
 import { Browser } from './cdp.mjs';
-import { phonePage, game, siteDir, check, finish, reportErrors } from './phone.mjs';
+import { phonePage, game, siteDir, check, finish, reportErrors, passOn } from './phone.mjs';
 import { serve } from '../../tools/web/serve.mjs';
 import { strict as assert } from 'node:assert';
 import { readFileSync } from 'node:fs';
-import { createServer, request } from 'node:http';
+import { createServer } from 'node:http';
 import { join } from 'node:path';
 
 const site = siteDir();
@@ -23,14 +23,7 @@ const { server, port } = await serve(site, 0);
 let answer = () => 'pass';
 let asked = 0;
 const gate = createServer((req, res) => {
-  const pass = () => {
-    const up = request({ host: '127.0.0.1', port, path: req.url, method: req.method, headers: req.headers }, (r) => {
-      res.writeHead(r.statusCode, r.headers);
-      r.pipe(res);
-    });
-    up.on('error', () => res.destroy());
-    up.end();
-  };
+  const pass = () => passOn(port, req, res);
   if (later && new URL(req.url, 'http://localhost').pathname === `/${later}`) {
     const what = answer(++asked);
     if (what === 'busy') return res.writeHead(503).end();
@@ -54,13 +47,8 @@ const code = (page) => page.evaluate(`(() => { const c = mlWeb.laterCode;
 // Splash, title, menu, New game and chapter 1's first line.
 async function toChapter(page) {
   const g = game(page);
-  await g.waitScene('myroom_title', 60000);
-  await g.tapScene(400, 300);
-  await g.waitScene('myroom_mainmenu');
-  await g.waitTicks(60);
-  await g.tapKind('button_newgame');
-  await g.waitScene('myroom_chapter_01');
-  await page.until('midnightLetters.state().chapter && midnightLetters.state().chapter.chapter_number !== ""');
+  await g.toMenu(60000);
+  await g.newGame();
   return g;
 }
 

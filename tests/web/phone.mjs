@@ -5,6 +5,7 @@
 import { serve } from '../../tools/web/serve.mjs';
 import { strict as assert } from 'node:assert';
 import { existsSync } from 'node:fs';
+import { request } from 'node:http';
 import { join, resolve } from 'node:path';
 import { watchPolicy } from './policy.mjs';
 
@@ -28,6 +29,16 @@ export async function serveSite(site) {
 
 // Each check runs to its end or its first failure; the others run on regardless.
 const results = [];
+// Hands a request on to the site's server on `port` and its answer back, as it comes.
+export function passOn(port, req, res) {
+  const up = request({ host: '127.0.0.1', port, path: req.url, method: req.method, headers: req.headers }, (r) => {
+    res.writeHead(r.statusCode, r.headers);
+    r.pipe(res);
+  });
+  up.on('error', () => res.destroy());
+  up.end();
+}
+
 export async function check(name, fn) {
   const started = Date.now();
   try {
@@ -160,8 +171,8 @@ export function game(page) {
       await page.tap(c.x, c.y);
     },
     // From the title (or the splash before it) to the main menu, its buttons faded in.
-    async toMenu() {
-      await g.waitScene('myroom_title', 30000);
+    async toMenu(timeoutMs = 30000) {
+      await g.waitScene('myroom_title', timeoutMs);
       await g.tapScene(400, 300);
       await g.waitScene('myroom_mainmenu');
       await g.waitTicks(40);
