@@ -224,11 +224,45 @@ class Canvas:
         return ['<rect x="%d" y="0" width="%d" height="600" fill="%s"/>' % (self.x0, -self.x0, left),
                 '<rect x="%d" y="0" width="%d" height="600" fill="%s"/>' % (W, self.x1 - W, right)]
 
+    def whole_rects(self):
+        """The wide picture's body with each rect the scene and both sides draw
+        alike (the same place, fill and height) drawn once across the whole
+        width. Side by side, each of the three covers only part of the pixel
+        where they meet, and the ground shows through as a dark line there."""
+        body = list(self.body)
+        bounds = list(self.bounds)
+        rect = re.compile(r'<rect x="0" y="([^"]+)" width="%d" height="([^"]+)" (.*)/>$' % W)
+        i = 0
+        while i < len(body):
+            m = rect.match(body[i])
+            if m:
+                y, h, rest = m.groups()
+                left = '<rect x="%s" y="%s" width="%s" height="%s" %s/>' % (num(self.x0), y, num(-self.x0), h, rest)
+                right = '<rect x="%s" y="%s" width="%s" height="%s" %s/>' % (num(W), y, num(self.x1 - W), h, rest)
+                j = body.index(left, i + 1) if left in body[i + 1:] else None
+                k = body.index(right, i + 1) if right in body[i + 1:] else None
+
+                # What lies between was covered beyond the scene by the sides: only
+                # if none of it reaches there does one rect draw the same.
+                def clear(upto, reaches):
+                    return all(b is not None and not reaches(b) for n, b in enumerate(bounds[i + 1:upto], i + 1)
+                               if n not in (j, k))
+                if (j is not None and k is not None and clear(j, lambda b: b[0] < 0)
+                        and clear(k, lambda b: b[1] > W)):
+                    body[i] = '<rect x="%s" y="%s" width="%s" height="%s" %s/>' % (
+                        num(self.x0), y, num(self.x1 - self.x0), h, rest)
+                    bounds[i] = (self.x0, self.x1)
+                    for n in sorted((j, k), reverse=True):
+                        del body[n]
+                        del bounds[n]
+            i += 1
+        return body
+
     def kept(self):
         """The body as this picture draws it: the scene leaves out what lies
         wholly beyond its edges, which only the wide picture shows."""
         if self.wide:
-            return self.body
+            return self.whole_rects()
         return [t for t, b in zip(self.body, self.bounds) if b is None or (b[1] > 0 and b[0] < W)]
 
     def save(self):
