@@ -33,6 +33,25 @@ std::pair<std::size_t, int> difference(const SDL_Surface* a, const SDL_Surface* 
     return {n, most};
 }
 
+// An SVG of the game's assets at the size it is drawn.
+struct sized_svg {
+    const char* file;
+    int width;
+    int height;
+};
+
+// The image SDL_image makes of a file in one pass; null if it cannot.
+SDL_Surface* sdl_image_raster(const std::string& path, int width, int height)
+{
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (rw == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return s;
+}
+
 } // namespace
 
 // An image made band by band, a few rows a call, is the image SDL_image makes in
@@ -43,21 +62,14 @@ std::pair<std::size_t, int> difference(const SDL_Surface* a, const SDL_Surface* 
 TEST(svg_slices, bands_make_the_same_pixels_as_one_pass)
 {
     const std::string root = ML_ASSETS_DIR;
-    const struct {
-        const char* file;
-        int width;
-        int height;
-    } cases[] = {
+    const sized_svg cases[] = {
         {"backdrops/bg_1.svg", 800, 600},     {"backdrops/bg_1.svg", 1560, 1170}, {"portraits/player_3.svg", 507, 924},
         {"portraits/jacob.svg", 260, 474},    {"backdrops/bg_1_wide.svg", 683, 293}, {"backdrops/bg_4.svg", 24, 18},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.width));
         const std::string path = root + "/" + c.file;
-        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-        ASSERT_NE(rw, nullptr);
-        SDL_Surface* whole = IMG_LoadSizedSVG_RW(rw, c.width, c.height);
-        SDL_RWclose(rw);
+        SDL_Surface* whole = sdl_image_raster(path, c.width, c.height);
         ASSERT_NE(whole, nullptr);
         svg_slices slices;
         ASSERT_TRUE(slices.start(path, c.width, c.height));
@@ -85,11 +97,7 @@ TEST(svg_slices, bands_make_the_same_pixels_as_one_pass)
 TEST(svg_slices, one_pass_makes_sdl_images_own_pixels)
 {
     const std::string root = ML_ASSETS_DIR;
-    const struct {
-        const char* file;
-        int width;
-        int height;
-    } cases[] = {
+    const sized_svg cases[] = {
         {"backdrops/bg_3.svg", 800, 600},    {"backdrops/bg_1.svg", 1560, 1170},   {"portraits/jacob.svg", 260, 474},
         {"portraits/player_3.svg", 507, 924}, {"backdrops/bg_1_wide.svg", 683, 293}, {"backdrops/bg_4.svg", 24, 18},
         {"backdrops/bg_4.svg", 1000, 100},   {"ui/button_menu.svg", 240, 56},
@@ -97,10 +105,7 @@ TEST(svg_slices, one_pass_makes_sdl_images_own_pixels)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
         const std::string path = root + "/" + c.file;
-        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-        ASSERT_NE(rw, nullptr);
-        SDL_Surface* theirs = IMG_LoadSizedSVG_RW(rw, c.width, c.height);
-        SDL_RWclose(rw);
+        SDL_Surface* theirs = sdl_image_raster(path, c.width, c.height);
         SDL_Surface* ours = svg_slices::whole(path, c.width, c.height);
         ASSERT_NE(theirs, nullptr);
         ASSERT_NE(ours, nullptr);
